@@ -1,0 +1,1 @@
+"""What the model scripts share: building Blender scenes from numpy arrays, and exporting them."""
