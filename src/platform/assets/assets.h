@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/assets/model.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/service.h"
+#include "platform/draw/texture.h"
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string_view>
+
+namespace fangrove {
+
+/// Its message names the file.
+class AssetError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Reads the files under assets/, by their path below it, and shares what is already loaded. A name
+/// that climbs out of the folder names nothing. The Load functions throw AssetError.
+class Assets : Service<Assets> {
+public:
+    /// What has been loaded since the last TakeNew, for the graphics device to get ready.
+    struct New {
+        std::vector<std::weak_ptr<const Texture>> textures;
+        std::vector<std::weak_ptr<const Model>> models;
+    };
+
+    explicit Assets(std::filesystem::path root) : root(std::move(root)) {}
+
+    /// The folder beside the running program, or the one installed with it. Throws AssetError.
+    static std::filesystem::path Locate();
+
+    static const std::filesystem::path& Root() { return Current().root; }
+    static bool Exists(std::string_view path);
+    static std::string LoadText(std::string_view path);
+
+    /// The file type may be left off these three.
+    static TexturePtr LoadTexture(std::string_view path);
+    static AudioClipPtr LoadAudioClip(std::string_view path);
+    static ModelPtr LoadModel(std::string_view path);
+    /// Null when there is no such picture.
+    static TexturePtr FindTexture(std::string_view path);
+
+    /// Forgets whatever nothing else holds.
+    static void UnloadUnused();
+
+    New TakeNew();
+
+private:
+    friend Service;
+
+    template <class T>
+    using Cache = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
+
+    std::filesystem::path root;
+    Cache<Texture> textures;
+    Cache<AudioClip> audioClips;
+    Cache<Model> models;
+    New fresh;
+};
+
+} // namespace fangrove

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/animation/animation_clip.h"
+#include "platform/draw/material.h"
+#include "platform/draw/mesh.h"
+#include "platform/scene/transform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fangrove {
+
+class SceneObject;
+
+/// A tree of nodes with their meshes, skins and clips, already in the game's space.
+struct Model {
+    static constexpr int none = -1;
+
+    struct Node {
+        std::string name;
+        /// Parents come before their children.
+        int parent = none;
+        Transform local;
+        MeshPtr mesh;
+        std::vector<MaterialPtr> materials;
+        std::vector<int> bones;
+        std::vector<Mat4> inverseBindMatrices;
+    };
+
+    std::string name;
+    std::vector<Node> nodes;
+    std::vector<std::shared_ptr<const AnimationClip>> clips;
+
+    /// Adds the nodes under `root`, with renderers in the world's layer. If there are clips, `root`
+    /// gets an Animation that holds them.
+    void AddTo(SceneObject& root) const;
+    /// A node that AddTo put under `root`. Throws, naming the model's file, when there is none.
+    SceneObject& RequireNode(SceneObject& root, std::string_view nodeName) const;
+};
+
+using ModelPtr = std::shared_ptr<const Model>;
+
+} // namespace fangrove

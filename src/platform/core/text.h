@@ -1,0 +1,41 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// Number texts take halves to the even neighbour and ignore the C locale.
+namespace fangrove {
+
+/// A whole number with thousands separators: "12,345".
+std::string FormatThousands(double value);
+/// At most one decimal: "2", "1.5".
+std::string FormatOneDecimal(double value);
+/// The shortest text that reads back as the same float.
+std::string FormatShortest(float value);
+/// "True" or "False".
+std::string_view FormatBool(bool value);
+
+using TextArgument = std::variant<int, float, std::string_view>;
+
+/// Fills the placeholders {0}, {1} and so on. A number's placeholder may name its form, as in
+/// {0:#,##0} or {0:0.#}. A placeholder with no argument stays as it is.
+std::string FormatText(std::string_view pattern, std::initializer_list<TextArgument> arguments);
+
+/// A decimal whole number with an optional sign and white space around it.
+std::optional<int> ParseInt(std::string_view text);
+
+std::string_view Trim(std::string_view text);
+/// Keeps empty parts.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
+/// Splits at "\n" and "\r\n" and drops empty lines.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+/// Malformed bytes become U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
+
+} // namespace fangrove

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace fangrove {
+
+using PrefValue = std::variant<int, float, std::string>;
+using PrefValues = std::map<std::string, PrefValue, std::less<>>;
+
+/// What has changed since the last commit.
+struct PrefChanges {
+    /// Everything stored is deleted first.
+    bool clear = false;
+    /// No value deletes the key.
+    std::map<std::string, std::optional<PrefValue>> values;
+
+    bool IsEmpty() const { return !clear && values.empty(); }
+    void ApplyTo(PrefValues& target) const;
+};
+
+/// Where the preferences last from one run to the next.
+class PrefStorage {
+public:
+    virtual ~PrefStorage() = default;
+    /// Everything stored, on the first call and whenever another process has changed it since.
+    virtual std::optional<PrefValues> ReadIfChanged() = 0;
+    /// All of the changes or, returning false, none.
+    virtual bool Commit(const PrefChanges& changes) = 0;
+};
+
+} // namespace fangrove
