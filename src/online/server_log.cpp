@@ -1,0 +1,122 @@
+#include "online/server_log.h"
+
+#include "platform/core/log.h"
+#include "platform/core/text.h"
+#include "platform/scene/scene_object.h"
+#include "platform/services/application.h"
+#include "platform/storage/prefs.h"
+#include "platform/web/url.h"
+
+namespace fangrove {
+namespace {
+
+constexpr float sendDelay = 0.5F;
+
+struct ParameterText {
+    std::string operator()(int value) const { return std::to_string(value); }
+    std::string operator()(float value) const { return FormatShortest(value); }
+    std::string operator()(std::string_view value) const { return std::string(value); }
+};
+
+} // namespace
+
+Handle<ServerLog> ServerLog::instance;
+
+void ServerLog::LogMessage(MessageId messageType, Parameters parameters) {
+    LogMessageDelayed(sendDelay, messageType, parameters);
+}
+
+void ServerLog::LogMessageDelayed(float delay, MessageId messageType, Parameters parameters) {
+    if (instance && !instance->serverAddress.empty())
+        instance->StartRoutine(
+            instance->SendMessageAsync(delay, messageType, CompileParameterList(parameters)));
+}
+
+std::string ServerLog::CompileParameterList(Parameters parameters) {
+    std::string list;
+    std::string_view separator;
+    for (const Parameter& parameter : parameters) {
+        list += std::exchange(separator, ",");
+        list += std::visit(ParameterText(), parameter);
+    }
+    return list;
+}
+
+std::string ServerLog::VersionName() {
+    return {};
+}
+
+std::string ServerLog::EditionName() {
+    return "Lite";
+}
+
+std::string ServerLog::PlatformName() {
+#if defined(__ANDROID__)
+    return "Android";
+#elif defined(__ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__)
+    return "IOS";
+#else
+    return "Unknown";
+#endif
+}
+
+void ServerLog::OnCreate() {
+    if (instance) {
+        Object().Destroy();
+        return;
+    }
+    instance = this;
+    Object().KeepAcrossScenes();
+    if (serverAddress.empty())
+        return;
+
+    versionName = VersionName();
+    editionName = EditionName();
+    platformName = PlatformName();
+    userid = Prefs::GetString(ServerLogUserIdKey);
+    if (userid->empty())
+        StartRoutine(RequestUserId());
+}
+
+Routine ServerLog::RequestUserId() {
+    const std::string url = serverAddress + "/UserId.php?" + BuildQuery();
+    const auto request = Application::Web().Get(url);
+    while (!request->IsDone())
+        co_await NextFrame();
+
+    if (const auto error = request->Error()) {
+        userid.reset();
+        Log::Error("Fetching userid from {} failed with error {}", url, *error);
+        co_return;
+    }
+    userid = request->Text();
+    Prefs::SetString(ServerLogUserIdKey, *userid);
+}
+
+Routine ServerLog::SendMessageAsync(float delay, MessageId messageType, std::string data) {
+    if (delay > 0)
+        co_await WaitSeconds(delay);
+    while (userid && userid->empty())
+        co_await NextFrame();
+    if (!userid) {
+        Log::Warning("Dropping log messge: No userid obtained!");
+        co_return;
+    }
+
+    const std::string query =
+        fmt::format("userid={}&typeid={}&params={}&{}", EscapeUrl(*userid),
+                    static_cast<int>(messageType), EscapeUrl(data), BuildQuery());
+    const std::string url = serverAddress + "/AddEntry.php?" + query;
+    const auto request = Application::Web().Get(url);
+    while (!request->IsDone())
+        co_await NextFrame();
+    if (const auto error = request->Error())
+        Log::Error("Failed submitting: {}\nto: {}\nwith error {}", query, url, *error);
+}
+
+std::string ServerLog::BuildQuery() const {
+    return fmt::format("version={}&edition={}&platform={}", EscapeUrl(versionName),
+                       EscapeUrl(editionName), EscapeUrl(platformName));
+}
+
+} // namespace fangrove
