@@ -1,0 +1,1 @@
+"""The ten snakes. `snakes.model.build` puts one in the current scene."""
