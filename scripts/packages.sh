@@ -15,6 +15,7 @@ test_packages=(
 content_packages=(
     blender python3-numpy python3-scipy python3-pil python3-freetype librsvg2-bin pngquant
     fonts-averia-serif-gwf fonts-lxgw-wenkai vorbis-tools fluidsynth fluid-soundfont-gm
+    python3-mido
 )
 
 require_packages() {
