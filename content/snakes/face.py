@@ -3,20 +3,18 @@
 import numpy as np
 from scipy.spatial import cKDTree
 
+from modelling.atlas import Region, assemble
 from modelling.colour import mix, rgb
 from modelling.noise import fractal, hashed, noise, smoothstep
-from modelling.sheets import stack
 
 from .skull import MOUTH_CORNER, bump, distance_to_line
 
 SIZE = 512
-MARGIN = 4
-# Regions in pixels: left, bottom, right, top.
-UPPER = (0, 0, 512, 256)
-LOWER = (0, 256, 512, 384)
-ROOF = (0, 384, 352, 448)
-FLOOR = (0, 448, 352, 512)
-EYE = (384, 384, 512, 512)
+UPPER = Region(SIZE, 0, 0, 512, 256)
+LOWER = Region(SIZE, 0, 256, 512, 384)
+ROOF = Region(SIZE, 0, 384, 352, 448)
+FLOOR = Region(SIZE, 0, 448, 352, 512)
+EYE = Region(SIZE, 384, 384, 512, 512)
 PLAIN = (368 / SIZE, 448 / SIZE)  # white, for parts coloured by their vertices
 
 # Large shields, as (along, around, radius).
@@ -25,20 +23,6 @@ SNOUT_SHIELDS = [(0.965, 0, 0.08), (0.62, 0.5, 0.085), (0.85, 0.25, 0.07)]
 CROWN_SHIELDS = [(0.58, 0, 0.14), (0.38, 0.19, 0.17), (0.74, 0.22, 0.11), (0.4, 0.6, 0.1),
                  (0.78, 0.68, 0.08), (0.3, 0.5, 0.08)]
 CHIN_SHIELDS = [(0.96, 0, 0.06), (0.74, 0.25, 0.1), (0.55, 0.22, 0.1)]
-
-
-def place(region, u, v):
-    """Texture coordinates of a point of a region."""
-    left, bottom, right, top = region
-    return stack(left + MARGIN + u * (right - left - 2 * MARGIN),
-                 bottom + MARGIN + v * (top - bottom - 2 * MARGIN)) / SIZE
-
-
-def _coordinates(region):
-    left, bottom, right, top = region
-    u, v = (np.clip((np.arange(size) + 0.5 - MARGIN) / (size - 2 * MARGIN), 1e-4, 1)
-            for size in (right - left, top - bottom))
-    return np.meshgrid(u, v)
 
 
 def _scale_centres(surface, shields, spacing):
@@ -58,7 +42,7 @@ def _scale_centres(surface, shields, spacing):
 
 def _scaled(surface, region, shields, spacing, markings):
     """Skin points and their colours: each scale tinted on its own, domed and outlined."""
-    points = surface(*_coordinates(region))
+    points = surface(*region.coordinates())
     centres = _scale_centres(surface, shields, spacing)
     gaps, nearest = cKDTree(centres).query(points, 3)
     centre = centres[nearest[..., 0]]
@@ -120,13 +104,13 @@ def _lower(species):
 
 
 def _with_lip_line(colour, region):
-    along, around = _coordinates(region)
+    along, around = region.coordinates()
     parted = smoothstep(MOUTH_CORNER - 0.04, MOUTH_CORNER, along)
     return mix(colour, "1a0d08", 0.8 * parted * smoothstep(0.94, 1, around))
 
 
 def _lining(species, region):
-    along, around = _coordinates(region)
+    along, around = region.coordinates()
     folds = np.sin(along * 75 + around**2 * 9) * smoothstep(0.65, 0.4, around)
     gums = np.exp(-((around - 0.76) / 0.13) ** 2)
     grooves = np.exp(-((around - 0.52) / 0.07) ** 2) + np.exp(-(around / 0.07) ** 2)
@@ -139,7 +123,7 @@ def _lining(species, region):
 
 
 def _eye(species):
-    x, y = (2 * axis - 1 for axis in _coordinates(EYE))
+    x, y = (2 * axis - 1 for axis in EYE.coordinates())
     radius, angle = np.hypot(x, y), np.arctan2(y, x)
     fibres = 1 + 0.22 * noise(angle * 9, radius * 3)
     iris = rgb(species.face.iris) * (fibres * (1.2 - 0.65 * radius**2 - 0.2 * y))[..., None]
@@ -150,9 +134,5 @@ def _eye(species):
 
 
 def paint(species):
-    pixels = np.ones((SIZE, SIZE, 3))
-    for (left, bottom, right, top), colours in (
-            (UPPER, _upper(species)), (LOWER, _lower(species)), (EYE, _eye(species)),
-            (ROOF, _lining(species, ROOF)), (FLOOR, _lining(species, FLOOR))):
-        pixels[bottom:top, left:right] = colours
-    return pixels
+    return assemble({UPPER: _upper(species), LOWER: _lower(species), EYE: _eye(species),
+                     ROOF: _lining(species, ROOF), FLOOR: _lining(species, FLOOR)})

@@ -29,7 +29,7 @@ def _half(surface, region, upper, rings, columns, nape_rings=NAPE_RINGS, hollow=
     # At the corner of the mouth both lips follow both bones, and stretch into a cheek.
     edge = 1 if hollow else smoothstep(0.55, 1, np.abs(around))
     shared = 0.5 * edge * smoothstep(MOUTH_CORNER + 0.14, MOUTH_CORNER, along)
-    return Sheet(surface(along, around), face.place(region, along, np.abs(around)),
+    return Sheet(surface(along, around), region.uvs(along, np.abs(around)),
                  weights=_weights(along, 1 - shared if upper else shared), hollow=hollow)
 
 
@@ -77,7 +77,7 @@ def _teeth(species):
 
 def _eye(skull):
     points = ball(5, 12, 0.62 * np.pi)
-    uvs = face.place(face.EYE, 0.5 + 0.48 * points[..., 0], 0.5 + 0.48 * points[..., 2])
+    uvs = face.EYE.uvs(0.5 + 0.48 * points[..., 0], 0.5 + 0.48 * points[..., 2])
     pose = frame(skull.eye, skull.gaze) @ transform(scale=[skull.eye_radius] * 3)
     return Sheet(points, uvs, weights={"Skull": 1}).moved(pose)
 
