@@ -14,6 +14,12 @@ def linear(colour):
     return np.where(colour <= 0.04045, colour / 12.92, ((colour + 0.055) / 1.055) ** 2.4)
 
 
+def srgb(colour):
+    """Converts linear light to sRGB."""
+    colour = np.maximum(colour, 0)
+    return np.where(colour <= 0.0031308, colour * 12.92, 1.055 * colour ** (1 / 2.4) - 0.055)
+
+
 def mix(under, over, amount):
     """Lays one colour over another by an array of amounts from 0 to 1. Either may be a code."""
     under, over = (rgb(c) if isinstance(c, str) else c for c in (under, over))

@@ -1,0 +1,123 @@
+"""Stone, from pebbles to mesas. A palette is (dark, light) or (dark, light, what grows on top)."""
+
+import numpy as np
+from modelling.colour import mix
+from modelling.noise import noise, smoothstep
+from numpy.random import normal, uniform
+from scipy.spatial import ConvexHull, HalfspaceIntersection
+
+from .shapes import (SOLID, STONE, TAU, UP, face_normals, faceted, heading, moved, shape, sleeve,
+                     tube, unit)
+
+
+def hull(material, points, colours, tile=1.6):
+    """The convex solid round some points, with its texture laid in nearly level beds."""
+    solid = ConvexHull(points)
+    faces = solid.simplices.copy()
+    flipped = (face_normals(points, faces) * solid.equations[:, :3]).sum(1) < 0
+    faces[flipped] = faces[flipped, ::-1]
+    uvs = points @ np.array([[1, 0.05], [0.3, 0.55], [0, 1]]) / tile + uniform(size=2)
+    return shape(material, points, faces, colours, uvs=uvs)
+
+
+def weathered(part, palette, scale=1.0):
+    """Colours stone: mottled, paler above, and overgrown on top if the palette says so."""
+    mottle = noise(*(part.points.T * 2 / scale + uniform(0, 50)))
+    part.colours = mix(*palette[:2], 0.45 + 0.35 * part.normals[:, 2] + 0.45 * mottle)
+    if len(palette) > 2:
+        growth = smoothstep(0.2, 0.8, part.normals[:, 2] + 0.6 * mottle)
+        part.colours = mix(part.colours, palette[2], growth)
+    return part
+
+
+def chiselled(palette, planes, size, bevel=0.16):
+    """The solid inside planes (normal, distance), with its edges worn off."""
+    corners = HalfspaceIntersection(planes * (1, 1, 1, -1), np.zeros(3)).intersections
+    points = []
+    for plane in planes:
+        face = corners[np.abs(corners @ plane[:3] - plane[3]) < 1e-6]
+        if len(face):
+            points.append(face + (face.mean(0) - face) * bevel)
+    return weathered(hull(STONE, np.concatenate(points) * size, "ffffff"), palette, np.max(size))
+
+
+def boulder(palette, size=(0.6, 0.5, 0.42), facets=11):
+    n = np.arange(facets)
+    normals = heading(n * 2.4 + normal(0, 0.3, facets), np.arcsin(1 - 1.5 * (n + 0.3) / facets))
+    planes = np.r_[np.c_[normals, uniform(0.72, 1, facets)], [(0, 0, -1, 0.7)]]
+    return moved([chiselled(palette, planes, size)], UP * 0.3 * size[2], uniform(0, TAU))
+
+
+def block(palette, size, wear=0.04):
+    """A cut or split stone standing on the origin."""
+    normals = unit(np.r_[np.eye(3), -np.eye(3)] + normal(0, wear, (6, 3)))
+    planes = np.c_[normals, np.full(6, 0.5)]
+    return moved([chiselled(palette, planes, np.array(size), 0.06 + wear)], UP * size[2] / 2)
+
+
+def pebble(palette, size=0.05):
+    points = heading(np.arange(8) * 2.4, np.linspace(1.1, -0.4, 8)) * uniform(0.75, 1.1, (8, 1))
+    return [weathered(hull(SOLID, points * size * (1.3, 1, 0.75), "ffffff"), palette[:2], 0.01)]
+
+
+def outcrop(palette, facets=11):
+    """A boulder with smaller ones at its foot."""
+    model = boulder(palette, (1.0, 0.85, uniform(0.7, 1.25)), facets + 2)
+    for angle in uniform(-3.3, 0.2, 3):
+        model += moved(boulder(palette, facets=facets - 3), heading(angle) * uniform(0.9, 1.3),
+                       size=uniform(0.45, 1))
+    return model
+
+
+def ledges(palette, layers=4):
+    """Slabs of bedded rock, each set back from the one below."""
+    model, height = [], -0.15
+    for layer in range(layers):
+        width, thickness = 2.6 * (1 - 0.19 * layer) * uniform(0.85, 1.1), uniform(0.3, 0.55)
+        sides = heading(np.arange(7) * TAU / 7 + normal(0, 0.2, 7), normal(0, 0.08, 7))
+        planes = np.r_[np.c_[sides, uniform(0.4, 0.55, 7)], [(0, 0, 1, 0.5), (0, 0, -1, 0.5)]]
+        slab = chiselled(palette, planes, (width, width * 0.75, thickness), 0.13)
+        model += moved([slab], (*normal(0, 0.13, 2), height + thickness / 2), tint=normal(1, 0.05))
+        height += thickness * 0.93
+    return moved(model, tilt=normal(0, 0.05, 2))
+
+
+# Outlines as (radius, height) from the foot up.
+MESA = ((1.9, -0.12), (1.5, 0.13), (1.44, 0.21), (1.08, 0.42), (1.0, 0.46), (0.97, 0.68), (0.94, 0.86),
+        (0.86, 0.88), (0.84, 0.98), (0.6, 1.0), (0, 1.0))
+HOODOO = ((1.7, -0.08), (1.15, 0.14), (1.0, 0.3), (1.08, 0.34), (0.8, 0.42), (0.72, 0.6),
+          (0.85, 0.66), (0.55, 0.74), (0.5, 0.84), (0.85, 0.88), (0.8, 0.96), (0, 1.0))
+WALL = ((1.35, -0.15), (1.12, 0.12), (1.02, 0.2), (1.0, 0.42), (0.9, 0.45), (0.93, 0.52), (0.9, 0.72),
+        (0.74, 0.76), (0.76, 0.82), (0.7, 0.96), (0.5, 1.0), (0, 1.02))
+DOME = ((1.12, -0.1), (1.0, 0.12), (0.96, 0.35), (0.9, 0.58), (0.8, 0.78), (0.64, 0.92), (0.38, 0.99),
+        (0, 1.0))
+
+
+def formation(palette, outline, size, sides=30, fluting=0.09, crispness=0.7):
+    """A great bedded rock of the given (half width, half depth, height)."""
+    radii, heights = np.transpose(outline)[..., None]
+    angles = (np.arange(sides) + uniform(-0.35, 0.35, sides)) / sides * TAU
+    outward = heading(angles)
+    plan = 1 + 0.25 * noise(*(outward.T[:2] * 1.6 + uniform(0, 50)))
+    flutes = normal(0, fluting, sides) + normal(0, fluting / 4, (len(radii), sides))
+    rings = outward * (radii * (plan + flutes))[..., None]
+    rings[..., 2] = heights * (1 + 0.07 * noise(*(rings.T[:2] * 1.5 + uniform(0, 50))).T)
+    beds = uniform(0.1, 0.9, heights.shape) + 1.2 * flutes / fluting * 0.12
+    part = sleeve(STONE, rings * size, mix(*palette[:2], beds), tile=size[2] * 0.8)
+    if len(palette) > 2:
+        part.colours = mix(part.colours, palette[2], smoothstep(0.45, 0.85, part.normals[:, 2]))
+    return [faceted(part, crispness) if crispness else part]
+
+
+def natural_arch(palette, span=2.35, height=3.0):
+    """An arch of worn rock over the y axis."""
+    angles = np.linspace(-0.12, np.pi + 0.12, 25)
+    path = np.stack([span * np.sign(np.cos(angles)) * np.abs(np.cos(angles)) ** 0.7, 0 * angles,
+                     height * np.sign(np.sin(angles)) * np.abs(np.sin(angles)) ** 0.8], -1)
+    girth = 0.4 + 0.36 * np.abs(np.cos(angles)) ** 5 + 0.08 * np.cos(angles) + normal(0, 0.045, 25)
+    part = tube(STONE, path, girth[:, None] * normal(1, 0.09, (25, 8)), "ffffff", 8)
+    part.uvs = part.points @ np.array([[1, 0], [0.8, 0.1], [0, 1]]) / 2.4
+    model = [faceted(weathered(part, palette, 1.5), 0.75)]
+    for x, y in ((-3.1, -0.4), (3.0, -0.5), (3.5, 0.3), (-3.3, 0.5)):
+        model += moved(boulder(palette), (x, y, 0), size=uniform(0.8, 1.4))
+    return model
