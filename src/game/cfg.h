@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace fangrove {
+
+/// Sets the screen up for the device.
+class Cfg {
+public:
+    static inline bool useLowRes = false;
+
+    /// Chooses the orientation and the quality. Only the first call does anything.
+    static void TryDetectResolution();
+    /// Does nothing for -1.
+    static void TrySetQuality(int index);
+    /// Loads a scene, dropping the assets that nothing holds.
+    static void LoadLevelClean(std::string levelName);
+
+private:
+    static inline bool resDetected = false;
+};
+
+} // namespace fangrove

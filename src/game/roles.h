@@ -1,0 +1,27 @@
+#pragma once
+
+// What the controller needs of two components that stand on higher floors.
+namespace fangrove {
+
+/// A creature, as far as scoring goes.
+class ScoredCreature {
+public:
+    virtual int GetTypeId() const = 0;
+    /// Seconds from the start of its strike to the player's release.
+    virtual float GetReactionDelay() const = 0;
+    virtual float ComputeFullPointAward() const = 0;
+
+protected:
+    ~ScoredCreature() = default;
+};
+
+/// The music that runs on across the menus.
+class MenuMusic {
+public:
+    virtual void Stop() = 0;
+
+protected:
+    ~MenuMusic() = default;
+};
+
+} // namespace fangrove

@@ -1,0 +1,33 @@
+#include "game/text/text_localization.h"
+
+#include "game/text/text_language.h"
+#include "platform/scene/scene.h"
+
+#include <stdexcept>
+
+namespace fangrove {
+
+void TextLocalization::Initialize() {
+    if (!textLanguageTemplate)
+        throw std::logic_error("The localization has no language template");
+    textLanguage = Scene::Instantiate(textLanguageTemplate);
+    textLanguage->Object().SetParent(&Object());
+    textLanguage->CheckRequiredTexts(textKeyNames);
+}
+
+const std::string& TextLocalization::LookupText(Text text) const {
+    const std::string* found = Language().LookupText(NameOf(text));
+    return found ? *found : fallBackText;
+}
+
+Handle<BitmapFont> TextLocalization::GetFont() const {
+    return Language().languageFont;
+}
+
+TextLanguage& TextLocalization::Language() const {
+    if (!textLanguage)
+        throw std::logic_error("Language not initialized!");
+    return *textLanguage;
+}
+
+} // namespace fangrove
