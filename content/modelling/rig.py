@@ -11,8 +11,8 @@ from . import scene
 
 # Each channel's value at rest, and how far a dropped key may leave it from the true motion.
 CHANNELS = {
-    "location": ((0, 0, 0), 0.001),
-    "rotation_quaternion": ((1, 0, 0, 0), 0.005),
+    "location": ((0, 0, 0), 0.0015),
+    "rotation_quaternion": ((1, 0, 0, 0), 0.008),
     "scale": ((1, 1, 1), 0.004),
 }
 SAMPLES_PER_FRAME = 2

@@ -11,7 +11,7 @@ from . import face
 from .skeleton import hood_spread
 
 SIDES = 14
-NECK_RINGS = 46
+NECK_RINGS = 44
 RATTLE_SEGMENTS = 7
 
 

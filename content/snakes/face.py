@@ -83,11 +83,12 @@ def _upper(species):
     above = smoothstep(0.4, 1.1, (points[..., 2] - skull.eye[2]) / skull.eye_radius)
     colour = colour * (1 + 0.3 * above * smoothstep(2.4, 1.5, from_eye))[..., None]
     colour = mix(colour, "0c0805", 0.9 * smoothstep(1.5 - 0.3 * above, 1.0, from_eye))
-    holes = [(0.89, 0.56, 0.022), (0.995, 0, 0.026)] + [(0.815, 0.78, 0.027)] * skull.viper
+    nostril, notch, pit = (0.885, 0.52, (0.03, 0.024, 0.012)), (1, 0, 0.024), (0.8, 0.8, 0.019)
+    holes = [nostril, notch] + [pit] * skull.viper
     for along, around, radius in holes:
         hole = bump(points, skull.upper(np.array(along), np.array(around + 1e-4)), radius)
-        colour = colour * (1 + 0.3 * smoothstep(0.01, 0.1, hole))[..., None]
-        colour = mix(colour, "0c0504", smoothstep(0.15, 0.5, hole))
+        colour = colour * (1 - 0.4 * smoothstep(0, 0.15, hole))[..., None]
+        colour = mix(colour, "0c0504", smoothstep(0.15, 0.7, hole))
     return _with_lip_line(colour, UPPER)
 
 
@@ -114,10 +115,10 @@ def _lining(species, region):
     folds = np.sin(along * 75 + around**2 * 9) * smoothstep(0.65, 0.4, around)
     gums = np.exp(-((around - 0.76) / 0.13) ** 2)
     grooves = np.exp(-((around - 0.52) / 0.07) ** 2) + np.exp(-(around / 0.07) ** 2)
-    shade = 0.84 + 0.04 * folds + 0.24 * gums + 0.07 * fractal(along * 30, around * 9)
+    shade = 0.86 + 0.06 * folds + 0.24 * gums + 0.1 * fractal(along * 30, around * 9)
     colour = rgb(species.mouth) * shade[..., None]
     deep = rgb(species.mouth) ** 2 * (0.55, 0.25, 0.3)
-    colour = mix(colour, deep, 0.45 * grooves + smoothstep(0.62, 0.25, along) * (1 - 0.6 * around))
+    colour = mix(colour, deep, 0.45 * grooves + smoothstep(0.7, 0.25, along) * (1 - 0.6 * around))
     throat = smoothstep(0.4, 0.28, along) * smoothstep(0.75, 0.3, around)
     return mix(mix(colour, "120406", throat), deep, smoothstep(0.9, 1, around))
 
@@ -127,10 +128,10 @@ def _eye(species):
     radius, angle = np.hypot(x, y), np.arctan2(y, x)
     fibres = 1 + 0.22 * noise(angle * 9, radius * 3)
     iris = rgb(species.face.iris) * (fibres * (1.2 - 0.65 * radius**2 - 0.2 * y))[..., None]
-    pupil = np.abs(x) / 0.2 + (y / 0.8) ** 2 if species.skull.viper else radius / 0.46
+    pupil = np.abs(x) / 0.2 + (y / 0.8) ** 2 if species.skull.viper else radius / 0.4
     colour = mix(iris, "fff0b0", 0.5 * smoothstep(1.4, 1, pupil))
     colour = mix(colour, "050403", smoothstep(1.06, 0.92, pupil) + smoothstep(0.82, 0.97, radius))
-    return mix(colour, "ffffff", 0.9 * smoothstep(0.15, 0.08, np.hypot(x + 0.3, y - 0.3)))
+    return mix(colour, "ffffff", 0.9 * smoothstep(0.15, 0.08, np.hypot(x + 0.3, y - 0.12)))
 
 
 def paint(species):

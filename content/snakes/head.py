@@ -42,20 +42,34 @@ def _tongue(species):
     return [fork, fork.mirrored()]
 
 
+def _brows(skull):
+    """Shields that overhang the eyes. They slope down towards the snout, which makes the glare."""
+    shield = ball(7, 8)
+    x, y, z = np.moveaxis(shield, -1, 0)
+    uvs = face.UPPER.uvs(0.62 + 0.11 * y, 0.2 + 0.11 * x)
+    shade = mix(np.full(3, 0.06), np.ones(3), smoothstep(-0.75, 0.05, z))
+    r = skull.eye_radius
+    pose = transform(np.add(skull.eye, (-0.3 * r, -0.05 * r, 0.78 * r)), (-17, -17, 14),
+                     (1.22 * r + 4 * skull.brow * r, 2.1 * r, 0.5 * r))
+    brow = Sheet(shield, uvs, shade, {"Skull": 1}).moved(pose)
+    return [brow, brow.mirrored()]
+
+
 def flesh(species):
     skull = species.skull
     return [
-        _half(skull.upper, face.UPPER, True, 25, 33),
+        _half(skull.upper, face.UPPER, True, 22, 29),
         _half(skull.lower, face.LOWER, False, 14, 11),
-        _half(lambda *at: skull.lining(*at, roof=True), face.ROOF, True, 13, 9, [], True),
+        _half(lambda *at: skull.lining(*at, roof=True), face.ROOF, True, 14, 9, [], True),
         _half(lambda *at: skull.lining(*at, roof=False), face.FLOOR, False, 14, 9, [], True),
+        *_brows(skull),
         *_tongue(species),
     ]
 
 
 def _fang(species):
     skull = species.skull
-    root = np.array([0.68 * skull.widths[7], *JOINTS["Fangs"][1:]])
+    root = np.array([0.64 * skull.widths[7], *JOINTS["Fangs"][1:]])
     curve = np.array([(0, 0, 0.08), (0.03, 0.08, -0.35), (0.03, 0.02, -0.72), (0, -0.16, -1)])
     radii = np.array([0.036, 0.036, 0.024, 0.02, 0.015, 0.009, 0]) * (1 if skull.viper else 0.8)
     colours = linear(mix(species.mouth, "fffaea", np.array([0, 0, 1, 1, 1, 1, 1])[:, None]))

@@ -8,6 +8,7 @@ from .species import SPECIES
 
 ANCHOR = (0, -2.4, 0.7)
 ANCHOR_TARGET = (0, 0, 0.42)
+SETBACK = 0.11  # keeps the front of the coil above the bottom of the view
 
 
 def build(name):
@@ -18,9 +19,10 @@ def build(name):
     species = SPECIES[name]
     skeleton = Skeleton(species)
     armature = rig.armature(skeleton.rests, skeleton.parents)
+    armature.location.y = SETBACK
     trunk = body.Body(species, skeleton)
 
-    body_texture = scene.image(f"{name} body", scales.paint(species, trunk.length_in_girths), 78)
+    body_texture = scene.image(f"{name} body", scales.paint(species, trunk.length_in_girths), 72)
     head_texture = scene.image(f"{name} head", face.paint(species), 86)
     flesh, wet = ([sheet.moved(skeleton.head_space) for sheet in part]
                   for part in (head.flesh(species), head.eyes_and_teeth(species)))

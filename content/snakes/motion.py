@@ -16,9 +16,12 @@ WAKE_FRAMES, IDLE_FRAMES, STANDARD_FRAMES = 33, 96, 24
 # Necks as (x, y, z) from the coil to the head, for a snake of REFERENCE_GIRTH.
 REFERENCE_GIRTH = 0.06
 ASLEEP = [(-.13, .17, .15), (.02, .22, .17), (.16, .16, .2), (.15, .05, .225), (.01, .07, .235),
-          (-.1, .04, .24), (-.11, -.05, .245), (-.03, -.13, .245)]
-LUNGING = [(-.11, .13, .17), (.04, .1, .23), (.13, -.08, .3), (.12, -.3, .36), (0, -.52, .41),
-           (-.08, -.74, .46), (-.06, -.95, .52), (-.02, -1.14, .545)]
+          (-.1, .04, .24), (-.12, -.04, .255), (-.06, -.12, .265)]
+LUNGING = [(-.11, .13, .17), (.04, .1, .23), (.15, -.08, .28), (.13, -.3, .32), (-.02, -.52, .37),
+           (-.15, -.74, .46), (-.15, -.96, .55), (-.06, -1.14, .58)]
+# A cobra comes down on its mark from above, so that its hood stays in view.
+LUNGING_UPRIGHT = [(-.12, .14, .15), (.04, .13, .18), (.13, -.08, .22), (.1, -.36, .24),
+                   (.02, -.65, .28), (-.04, -.88, .4), (-.06, -1.0, .55), (-.05, -1.14, .61)]
 STANCES = {
     "loaded": [(-.11, .16, .16), (.07, .18, .2), (.19, .07, .28), (.1, -.03, .355), (-.07, .02, .39),
                (-.19, .09, .47), (-.14, .1, .575), (-.05, -.02, .6)],
@@ -40,11 +43,12 @@ class Repertoire:
         upright = species.stance == "upright"
         self.asleep = Pose(np.array(ASLEEP) + sink * (2.2 + 1.7 * self.reach**0.5), yaw=42,
                            pitch=-10, hood=0, tail=0)
-        self.ready = Pose(standing, yaw=12 if upright else 24, pitch=-11 if upright else -15)
-        tense = standing * (1.12, 1, 1) + (-0.03, 0.26, 0.035) * self.reach**2
+        self.ready = Pose(standing, yaw=12 if upright else 21, pitch=-11 if upright else -15)
+        tense = standing * (1.12, 1, 1) + (-0.04, 0.3, 0.07) * self.reach**2
         self.drawn = Pose(tense, yaw=8, pitch=-20, hood=1.1, breath=1)
-        self.lunging = Pose(np.array(LUNGING) + 2.2 * sink * (1 - self.reach), yaw=11, pitch=5,
-                            roll=-7, hood=0.75, breath=-1)
+        outstretched = np.array(LUNGING_UPRIGHT if upright else LUNGING)
+        self.lunging = Pose(outstretched + 2.2 * sink * (1 - self.reach), yaw=19, pitch=-9,
+                            roll=-7, hood=0.9, breath=-1)
 
     def _wagging(self, pose, time, frames):
         """A rattle buzzes as fast as frames can show; other tails curl slowly."""
@@ -111,5 +115,5 @@ def clips(species, skeleton):
         "StandardPose": clip(STANDARD_FRAMES, moves.standard),
         **{f"Attack{frames}frames": clip(frames, moves.strike) for frames in (10, 15, 30)},
         "Tounge": additive(6, ["Tongue"], tongue=1),
-        "Open": additive(6, ["Skull", "Jaw", "Fangs"], gape=0.5),
+        "Open": additive(6, ["Skull", "Jaw", "Fangs"], gape=0.44),
     }

@@ -5,7 +5,7 @@ import numpy as np
 from modelling.colour import mix
 from modelling.noise import fractal, hashed, smoothstep
 
-WIDTH, HEIGHT = 4096, 160
+WIDTH, HEIGHT = 3584, 144
 BELLY = 0.77  # where the flank's scales give way to the belly's scutes
 SCUTE_LENGTH = 0.17
 

@@ -10,11 +10,16 @@ from modelling.sheets import distances, frame, frames_along, spline, stack
 
 from . import head
 
-NECK_BONES = 19
+NECK_BONES = 17
 NECK_LENGTH = 1.2
 TAIL_BONES = 4
 COIL_POINTS = 52
 COIL_DEGREES = (-5, -540)  # clockwise from the tail, on the viewer's right
+# Tails from the coil to the tip, lying and lifted.
+RATTLE_TAIL = ([(0, 0, 0), (0.01, 0.1, -0.005), (0.07, 0.17, -0.01), (0.16, 0.16, -0.01)],
+               [(0, 0, 0), (0.01, 0.09, 0.01), (0.05, 0.15, 0.09), (0.075, 0.15, 0.2)])
+WHIP_TAIL = ([(0, 0, 0), (.02, .12, 0), (.12, .16, -.007), (.18, .05, -.012), (.17, -.1, -.015)],
+             [(0, 0, 0), (.02, .12, 0), (.12, .16, -.007), (.19, .06, -.005), (.21, -.08, .03)])
 
 
 @dataclass
@@ -55,7 +60,7 @@ class Skeleton:
 
     def __init__(self, species):
         self.species = species
-        self.coil_radius = 0.17 + 2.9 * species.girth
+        self.coil_radius = 0.155 + 2.8 * species.girth
         self.coil = self._coil()
         direction = self.coil[-1] - self.coil[-2]
         self.neck = np.linspace(self.coil[-1], self.coil[-1] + (0, NECK_LENGTH, 0), NECK_BONES + 1)
@@ -78,18 +83,13 @@ class Skeleton:
         girth = self.species.girth
         t = np.linspace(0, 1, COIL_POINTS)
         angles = np.radians(np.interp(t, (0, 1), COIL_DEGREES))
-        radii = self.coil_radius * (1.04 + 0.035 * np.sin(3 * angles + 1)) - 2.75 * girth * t
-        heights = girth * (0.55 + 0.3 * smoothstep(0, 0.25, t) + 1.4 * smoothstep(0.5, 0.8, t))
+        radii = self.coil_radius * (1 + 0.025 * np.sin(3 * angles + 1)) - 2.3 * girth * t
+        heights = girth * (0.55 + 0.3 * smoothstep(0, 0.25, t) + 1.35 * smoothstep(0.42, 0.85, t))
         return stack(radii * np.cos(angles), radii * np.sin(angles), heights)
 
     def _tail(self, raised, wag):
         """Points from the coil to the tip."""
-        lying = np.array([(0, 0, 0), (0, 0.1, -0.005), (0.04, 0.19, -0.01), (0.13, 0.23, -0.01)])
-        if self.species.rattle:
-            lifted = [(0, 0, 0), (0, 0.09, 0.01), (0.02, 0.15, 0.09), (0.035, 0.15, 0.2)]
-        else:
-            lying *= (1.5, 1.3, 1)
-            lifted = [(0, 0, 0), (0, 0.13, 0), (0.09, 0.22, 0), (0.21, 0.19, 0.05)]
+        lying, lifted = np.array(RATTLE_TAIL if self.species.rattle else WHIP_TAIL)
         points = lying + (lifted - lying) * raised
         points[-1] += (wag, 0, 0)
         return spline(self.coil[0] + points, 3 * TAIL_BONES + 1)
@@ -126,8 +126,8 @@ class Skeleton:
         reach = 0.72 * species.head_length * pose.tongue
         return changes | {
             "Coil": transform(scale=(1, 1, 1 + 0.035 * pose.breath)),
-            "Skull": transform(degrees=(40 * pose.gape, 0, 0)),
-            "Jaw": transform(degrees=(-56 * pose.gape, 0, 0)),
+            "Skull": transform(degrees=(34 * pose.gape, 0, 0)),
+            "Jaw": transform(degrees=(-52 * pose.gape, 0, 0)),
             "Fangs": transform(degrees=(-head.FANG_FOLD * (1 - min(1, 1.7 * pose.gape)), 0, 0)),
             "Tongue": transform((0, reach, 0), (-9 * pose.tongue**3, 0, 0)),
         }

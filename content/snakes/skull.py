@@ -58,10 +58,9 @@ class Skull:
         points = self._section(along, around, self.crowns, self.squareness)
         x, y, z = self.eye
         r = self.eye_radius
-        # The brow slopes down towards the snout, which is what makes the glare.
         ridge = distance_to_line(points, (x + 0.02, y - 1.5 * r, z + 1.5 * r),
                                  (x - 0.03, y + 1.5 * r, z + 0.75 * r))
-        brow = self.brow * np.exp(-(ridge / 0.042) ** 2)
+        brow = 0.6 * self.brow * np.exp(-(ridge / 0.042) ** 2)
         socket = bump(points, (x + 0.02, y + 0.4 * r, z - 0.15 * r), (0.12, 1.6 * r, 0.85 * r))
         gland = bump(points, (0.62 * max(self.widths), 0.27, 0.2), (0.14, 0.19, 0.12))
         furrow = bump(points, (0, 0.5, 0.22), (0.09, 0.36, 0.12))
@@ -81,9 +80,9 @@ class Skull:
         lip = (self.upper if roof else self.lower)(along, np.ones_like(around))
         hollow = 0.06 * smoothstep(0.8, 0.3, np.abs(around)) - 0.014 * np.sin(np.pi * around**2)
         depth = hollow * smoothstep(0.98, 0.7, along) * (1 if roof else -0.7)
-        depth = depth * smoothstep(MOUTH_CORNER - 0.01, MOUTH_CORNER + 0.12, along)
+        depth = depth * smoothstep(MOUTH_CORNER, MOUTH_CORNER + 0.12, along)
         throat = 0.12 * smoothstep(MOUTH_CORNER + 0.2, MOUTH_CORNER, along) * (1 - around**2)
-        return lip * stack(around * 0.99, 1, 1) + stack(0, -throat - 0.002, depth)
+        return lip * stack(around * 0.995, 1, 1) + stack(0, -throat, depth)
 
     @property
     def nostril(self):

@@ -44,8 +44,9 @@ def _lacquer(z):
 
 
 def hourglass(x, y, z):
-    along = np.abs(x + 0.02)
-    edge = np.maximum(y - 0.05 - 0.62 * along, along - 0.58 + 0.5 * y**2) + 0.012 * noise(x * 14, y * 14)
+    along = np.abs(x)
+    edge = np.maximum(y - 0.055 - 0.72 * along, along - 0.7 + 0.6 * y**2)
+    edge += 0.012 * noise(x * 14, y * 14)
     return mix(_lacquer(z), mix("f0301a", "c80c10", smoothstep(-0.12, 0, edge)), _inside(edge) * (z > 0))
 
 

@@ -19,8 +19,8 @@ OUTLINES = (
     ((-0.03, 0.4), (0.03, 0.6), (0.3, 0.48), (0.6, 0.42), (0.64, 0.47), (0.9, 0.3), (1, 0)),
 )
 # The left eyes, from the front of the face, with their radii.
-EYES = (((0.004, 0.021, 0.022), 0.02), ((-0.012, 0.052, 0.02), 0.0125),
-        ((-0.02, 0.02, 0.05), 0.0145), ((-0.032, 0.05, 0.041), 0.0115))
+EYES = (((-0.002, 0.024, 0.026), 0.023), ((-0.018, 0.06, 0.018), 0.015),
+        ((-0.03, 0.021, 0.058), 0.016), ((-0.038, 0.054, 0.046), 0.013))
 
 
 def _ovoid(region, rings, sides):
@@ -90,9 +90,9 @@ def shell(species, skeleton):
 
 
 def eyes_and_fangs(species):
-    fang = spline(JAW_ROOT + [(.046, .006, -.06), (.066, .008, -.11), (.07, -.02, -.16)], 6)
-    sheets = _paired("Jaw{side}", tube(fang, (.015, .014, .012, .009, .005, 0), 6), skin.PLAIN,
-                     linear(mix("8a2410", "fff0d0", np.linspace(-0.2, 1.4, 6)[:, None])))
+    fang = spline(JAW_ROOT + [(.046, .006, -.06), (.07, .012, -.125), (.078, -.026, -.19)], 6)
+    sheets = _paired("Jaw{side}", tube(fang, (.018, .018, .015, .011, .006, 0), 6), skin.PLAIN,
+                     linear(mix("8a2410", "fff0d0", np.linspace(0, 2, 6)[:, None])))
     globe = ball(4, 8, 0.7 * np.pi)
     uvs = skin.EYE.uvs(0.5 + globe[..., 0] / 2, 0.5 + globe[..., 2] / 2)
     for place, radius in EYES:

@@ -28,7 +28,8 @@ def build(name):
     sheets.join("Wood", tree.sheets, scene.material("lit tree", texture, 0.95), scene.add("Tree"))
     silk = scene.add("Web")
     web.spin(species, tree, random, silk)
-    sheets.contact_shadow(tree.foot, 0.8, 0.5, silk)
+    for *centre, radius in tree.shadows:
+        sheets.contact_shadow(centre, radius, 0.45, silk)
     scene.add("Plane", location=web.HUB).rotation_euler = (math.pi / 2, 0, 0)
 
     spider = scene.add("Spider", location=web.HUB)

@@ -50,8 +50,8 @@ def attack(skeleton, time):
     feet = skeleton.feet + reared * (reaching(REARING) - skeleton.feet)
     feet += flung * (reaching(GRASPING) - feet)
     knees = KNEES_AT_REST + reared * (KNEES_IN_FLIGHT - KNEES_AT_REST)
-    return Pose(feet + offset, knees, offset, rear=-12 * reared + 20 * flung,
-                abdomen_lift=25 * reared + 32 * flung, jaws=30 * flung,
+    return Pose(feet + offset, knees, offset, rear=-12 * reared + 10 * flung,
+                abdomen_lift=25 * reared + 26 * flung, jaws=24 * flung,
                 palps=[20 * reared + 25 * flung] * 2)
 
 

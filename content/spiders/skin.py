@@ -63,7 +63,7 @@ def _leg(species):
 
 def _eye():
     u, v = EYE.coordinates()
-    colour = mix("060404", "b8501c", smoothstep(0.25, 0.5, np.hypot(u - 0.5, v - 0.58)) * (1 - v))
+    colour = mix("060404", "f06a1c", smoothstep(0.2, 0.42, np.hypot(u - 0.5, v - 0.6)) * (1.15 - v))
     return mix(colour, "ffffff", smoothstep(0.14, 0.08, np.hypot(u - 0.42, v - 0.66)))
 
 

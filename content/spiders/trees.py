@@ -20,7 +20,7 @@ RINGS_PER_BARK = 5  # the bark runs to and fro along a limb, so it needs no seam
 class Tree:
     left: np.ndarray
     right: np.ndarray
-    foot: tuple
+    shadows: list  # (x, y, radius)
     sheets: list = field(default_factory=list)
 
     def limb(self, path, radii, sides=8, ribbed=False):
@@ -70,11 +70,13 @@ class Kind:
 
 def _forked(thickness):
     """A trunk that forks under the web, and the boughs that carry its crown."""
-    left = spline([(-.2, .1, -.1), (-.22, .06, .35), (-.47, 0, .75), (-.6, 0, 1.2), (-.55, 0, 1.7),
-                   (-.66, .05, 2.15), (-.85, .15, 2.6)], 21)
-    right = spline([(-.22, .07, .3), (.1, .04, .56), (.47, 0, .82), (.6, 0, 1.3), (.6, 0, 1.75),
-                    (.72, .08, 2.15), (.8, .2, 2.55)], 19)
-    tree = Tree(left, right, (-0.2, 0.1))
+    left = spline([(-.2, .1, -.1), (-.22, .06, .35), (-.36, 0, .72), (-.54, 0, 1.1), (-.5, 0, 1.6),
+                   (-.62, .05, 2.1), (-.9, .15, 2.6)], 21)
+    right = spline([(-.26, .06, .42), (.08, .04, .7), (.4, 0, .88), (.52, 0, 1.3), (.58, 0, 1.7),
+                    (.52, .08, 2.05), (.75, .2, 2.45)], 19)
+    for limb in (left, right):
+        limb[:, 0] += 0.025 * noise(limb[:, 2] * 6 + limb[0, 2] * 20)
+    tree = Tree(left, right, [(-0.2, 0.1, 0.75)])
     tree.limb(left, thickness * np.array([2.6, 1.6, 1.25, 1, 0.9, 0.8, 0.55, 0.2]))
     tree.limb(right, thickness * np.array([1.25, 1, 0.85, 0.7, 0.55, 0.2]))
     boughs = [spline([left[15], (-.3, .15, 2.15), (.05, .3, 2.6)], 6),
@@ -97,12 +99,12 @@ def _side_shoots(tree):
 
 
 def _saguaro(random):
-    left = spline([(-.66, 0, -.1), (-.68, 0, 1.3), (-.66, 0, 2.65)], 16)
-    right = spline([(.68, 0, -.1), (.66, 0, 1), (.68, 0, 2)], 13)
+    left = spline([(-.62, 0, -.1), (-.64, 0, 1.3), (-.62, 0, 2.65)], 16)
+    right = spline([(.63, 0, -.1), (.61, 0, 1), (.63, 0, 2)], 13)
     arms = [spline([(-.68, .05, 1.5), (-.98, .1, 1.55), (-1.1, .12, 1.8), (-1.1, .12, 2.25)], 8),
             spline([(-.68, .05, 1.95), (-.4, .2, 2), (-.3, .25, 2.2), (-.3, .25, 2.45)], 7),
             spline([(.68, .05, .8), (.95, .1, .86), (1.05, .12, 1.1), (1.05, .12, 1.5)], 8)]
-    tree = Tree(left, right, (0, 0))
+    tree = Tree(left, right, [(-0.63, 0, 0.45), (0.62, 0, 0.4)])
     for path, radius in ((left, 0.16), (right, 0.135), *((arm, 0.1) for arm in arms)):
         dome = path[-1] + np.outer((0.5, 0.85, 1), radius * UP)
         radii = radius * np.append(np.interp(np.arange(len(path)), (0, 3), (0.85, 1)), (0.85, 0.5, 0))
@@ -165,9 +167,9 @@ def _acacia(random):
 
 def _bamboo(random):
     culms = [spline([(x, y, -0.1), (x + 0.3 * lean, y, 1.4), (x + lean, y, height)], 16)
-             for x, y, lean, height in ((-.54, 0, -.15, 3.3), (.55, 0, .12, 3.1), (-.7, .2, -.4, 2.9),
-                                        (.74, .25, .35, 3.4), (-.86, .05, -.3, 2.4))]
-    tree = Tree(culms[0], culms[1], (0, 0.1))
+             for x, y, lean, height in ((-.47, 0, -.15, 3.3), (.49, 0, .12, 3.1), (-.65, .2, -.4, 2.9),
+                                        (.68, .25, .35, 3.4), (-.86, .05, -.3, 2.4))]
+    tree = Tree(culms[0], culms[1], [(-0.68, 0.08, 0.5), (0.62, 0.12, 0.42)])
     greens = ("3c7c2c", "9cc848")
     blades = {"hang": 0.5, "length": 0.2, "width": 0.04}
     for culm in culms:

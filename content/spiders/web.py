@@ -10,7 +10,7 @@ from modelling.sheets import stack
 
 HUB = (0, 0, 1.35)
 RADIUS = 0.45
-EXTENT = 0.7  # from the hub to the texture's edge
+EXTENT = 0.64  # from the hub to the texture's edge
 SIZE, OVERSAMPLING = 768, 3
 SPOKES, TURNS = 30, 19
 MOORING_HEIGHTS = (0.53, 0.02, -0.5)  # from the hub, on each limb
@@ -40,7 +40,7 @@ class Silk:
 
 def _frame(silk, moorings):
     """Draws the threads that hold the orb, and returns points along them."""
-    corners = [m * min(1, 1.24 * RADIUS / abs(m)) * (0.9 if abs(m.imag) < 0.1 else 1.08) for m in moorings]
+    corners = moorings * np.minimum(0.93, 1.3 * RADIUS / abs(moorings))
     edge = []
     for mooring, corner, following in zip(moorings, corners, np.roll(corners, -1)):
         t = np.linspace(0, 1, 40)
@@ -57,7 +57,7 @@ def _weave(species, moorings, random):
     edge = _frame(silk, moorings)
     angles = (np.arange(SPOKES) + random.uniform(-0.25, 0.25, SPOKES)) * 2 * np.pi / SPOKES
     ends = np.array([edge[np.abs(np.angle(edge / np.exp(1j * a))).argmin()] for a in angles])
-    reaches = ends / abs(ends) * np.minimum(0.95 * abs(ends), 0.6 * RADIUS + 0.36 * abs(ends))
+    reaches = ends / abs(ends) * np.minimum(0.97 * abs(ends), 0.82 * RADIUS + 0.14 * abs(ends))
 
     steps = np.arange(SPOKES * TURNS)
     shares = 0.06 + 0.94 * (steps / len(steps)) ** 1.1 + random.normal(0, 0.005, len(steps))
