@@ -19,6 +19,7 @@ class Climate:
     haze: str
     haze_start: float
     haze_end: float
+    dapple: float = 0.0  # the strength of the flecks of sun within shadows
 
     @property
     def to_sun(self):

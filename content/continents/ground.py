@@ -45,7 +45,7 @@ def _albedo(land, x, y, aside, sky):
     cover = mix(*soil.cover, smoothstep(-1, 1, grain(x, y, 2.2, 8) + 0.4 * fine))
     patches = grain(x, y, 4.5, 9) + 0.45 * ragged + 0.3 * fine + 4 * (soil.cover_share - 0.5)
     colour = mix(colour, cover, smoothstep(-0.35, 0.35, patches))
-    colour = mix(colour, soil.litter, 0.75 * smoothstep(0.85, 0.3, sky + 0.06 * fine))
+    colour = mix(colour, soil.litter, 0.55 * smoothstep(0.8, 0.2, sky + 0.06 * fine))
 
     from_trail = np.abs(aside)
     for place, radius in land.clearings:
@@ -77,4 +77,4 @@ def picture(land, light):
     x, y = _places(TEXELS)
     points = np.stack([x, y, _enlarged(coarse_z)], -1).reshape(-1, 3)
     sun = ndimage.gaussian_filter(light.sun_seen(points, np.zeros(3)).reshape(x.shape), 0.7)
-    return srgb(light.shade(_albedo(land, x, y, aside, sky), sun * facing * (0.6 + 0.4 * sky), sky, 1))
+    return srgb(light.shade(_albedo(land, x, y, aside, sky), sun * facing * (0.8 + 0.2 * sky), sky, 1))

@@ -25,13 +25,16 @@ class Land:
         self.trail, self.climate, self.soil = trail, climate, soil
         self.parts = []
         self.clearings = []  # (place, radius) of ground that is trodden bare
+        self.sun_pools = [(stage.place, 1.25) for stage in trail.stages]  # sunlit whatever is above
         self.sky = None
         self.stone_texture = None
         self._relief = roll, banks, hills
         self._taken = np.empty((0, 3))
         self._stages = np.array([stage.place for stage in trail.stages])
-        self._sight_lines = [(stage.arrival, stage.place) for stage in trail.stages]
-        self._stage_radii = np.array([1.3 if stage.is_spider else 0.95 for stage in trail.stages])
+        self._sight_lines = []  # (from, to, the tallest thing that may stand between)
+        for stage in trail.stages:
+            self._sight_lines += [(stage.arrival, stage.place, 0.5), (stage.anchor, stage.place, 0)]
+        self._stage_radii = np.array([1.1 if stage.is_spider else 0.85 for stage in trail.stages])
 
     def height(self, x, y):
         x, y = np.asarray(x, float), np.asarray(y, float)
@@ -73,9 +76,9 @@ class Land:
     def put_afar(self, model, degrees, distance, size=1.0):
         self.put(model, heading(np.radians(degrees)) * distance, size=size)
 
-    def keep_in_view(self, metres, aside, seen_from):
+    def keep_in_view(self, metres, aside, seen_from, tallest=0.9):
         """Keeps tall things out of the line from a point of the trail to a place beside it."""
-        self._sight_lines.append((self.trail.at(seen_from), self.trail.at(metres, aside)))
+        self._sight_lines.append((self.trail.at(seen_from), self.trail.at(metres, aside), tallest))
 
     def scatter(self, models, count, aside, size=(0.8, 1.25), clump=(1, 0.0), room=0.0,
                 shades_stages=True):
@@ -132,9 +135,8 @@ class Land:
             return False
         if np.any(to_stages < self._stage_radii + 0.8 * radius):
             return False
-        starts, ends = np.swapaxes(self._sight_lines, 0, 1)
-        watched = slice(None) if height > 0.9 else slice(len(self._stages))
-        if _distance_to_segments(place, starts[watched], ends[watched]).min() < 0.45 + radius:
+        starts, ends, tallest = (np.array(column) for column in zip(*self._sight_lines))
+        if np.any((_distance_to_segments(place, starts, ends) < 0.45 + radius) & (height > tallest)):
             return False
         if not shades_stages:
             sun = self.climate.to_sun

@@ -100,13 +100,15 @@ def _standing_stone(stone, paint):
                        (0, 0, -1, 1.3), (0.1, 0, 1, 1.15), (0.7, 0, 0.7, 0.95), (-0.8, 0, 0.6, 0.88)])
     slab = [rocks.chiselled(stone, planes, 1.0, 0.09)]
     turns = np.linspace(0, 2.25 * TAU, 34)
-    coil = np.c_[np.cos(turns + np.pi / 2), np.sin(turns + np.pi / 2)] * (0.03 + 0.019 * turns[:, None])
-    rise = np.linspace(0.04, 1, 18)
-    neck = np.c_[-0.3 * (1 - rise) ** 2 + 0.17 * np.sin(rise * 9) * rise**0.6, 0.1 + 0.95 * rise]
+    coil = np.c_[-np.sin(turns), -np.cos(turns)] * (0.03 + 0.019 * turns[:, None])
+    rise = np.linspace(0.06, 1, 20)
+    neck = np.c_[0.1 * rise - 0.06 - 0.24 * (1 - 0.5 * rise) * np.cos(rise * 8.3), 1.08 * rise**0.9]
     line = np.r_[coil, neck] - (0, 0.32)
-    radii = np.r_[np.linspace(0.012, 0.036, len(line) - 3), 0.07, 0.06, 0.005]
-    serpent = tube(SOLID, np.c_[line[:, 0], np.full(len(line), -0.2), line[:, 1]], radii, paint, 4)
-    model = moved(slab + [serpent], 1.05 * UP, tilt=(-0.04, 0.03))
+    radii = np.r_[np.linspace(0.012, 0.038, len(line) - 4), 0.04, 0.078, 0.06, 0.02]
+    path = np.c_[line[:, 0], np.full(len(line), -0.2), line[:, 1]]
+    groove = moved([tube(SOLID, path - (0.008, 0, 0.012), radii + 0.016, stone[0], 4)], (0, -0.16, 0),
+                   size=np.array([1, 0.2, 1]), tint=0.6)
+    model = moved(slab + groove + [tube(SOLID, path, radii, paint, 4)], 1.05 * UP, tilt=(-0.04, 0.03))
     height = 0
     for size in (0.75, 0.58, 0.46, 0.34, 0.23):
         model += moved(rocks.boulder(stone, (0.6, 0.55, 0.3)), (1.0 + normal(0, 0.02), -0.3, height), size=size)
@@ -114,7 +116,7 @@ def _standing_stone(stone, paint):
     return model
 
 
-def add(land, stone, deadwood, arch=None, paint="f4e7c8"):
+def add(land, stone, deadwood, arch, paint="f4e7c8"):
     """Sets up the camp and the three landmarks. Call it first, so that nothing else hides them."""
     land.put_beside(_tent(), 10.6, 2.1, turn=-0.5)
     land.put_beside([], 11.4, 2.5, room=1.7)
@@ -122,19 +124,22 @@ def add(land, stone, deadwood, arch=None, paint="f4e7c8"):
     land.put_beside(_flag(), 12.0, 0.95, room=0.3)
     stack = _crate(0.52) + moved(_crate(0.36), (0.03, 0, 0.53), 0.4) + moved(_crate(0.4), (0.5, -0.3, 0), -0.3)
     land.put_beside(stack, 8.5, 1.95, turn=0.35, room=0.9)
-    land.put_beside(_barrel(), 10.4, -1.3, room=0.5)
-    land.put_beside(trees.log(deadwood, 1.3, 0.15), 8.6, -1.9, turn=0.5, room=0.7)
+    land.put_beside(_barrel(), 10.1, 3.35, room=0.5)
+    land.put_beside(trees.log(deadwood, 1.1, 0.15), 8.3, -2.15, turn=0.6, room=0.7)
     for metres, aside, radius in ((7.8, -1.1, 1.2), (9.8, 1.7, 1.6)):
         land.clearings.append((land.trail.at(metres, aside), radius))
         land.put_beside([], metres, aside, room=radius)
-        land.keep_in_view(metres, aside, 0)
+        land.keep_in_view(metres, aside, 0, tallest=0.3)
+        land.sun_pools.append((land.trail.at(metres, aside), radius))
 
-    land.put_across(arch or rocks.natural_arch(stone), 27.0)
+    land.put_across(arch, 27.0)
     for aside in (-2.4, 2.4):
         land.put_beside([], 27.0, aside, room=1.0)
         land.keep_in_view(27.0, aside, 14)
+    land.keep_in_view(27.0, 0, 13)
     land.put_beside(trees.dead_tree(deadwood), 51.0, 2.7, room=1.7)
     land.put_beside(_standing_stone(stone, paint), 76.3, 1.75, room=1.4)
     for metres, aside in ((51.0, 2.7), (76.3, 1.9)):
+        land.sun_pools.append((land.trail.at(metres, aside), 1.2))
         for lead in (8, 14):
             land.keep_in_view(metres, aside, metres - lead)

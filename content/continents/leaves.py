@@ -35,7 +35,7 @@ class _Canvas:
 
     def _ink(self, tone):
         tone = min(tone, 1)
-        return (*(int(255 * channel) for channel in (tone**1.25, tone, tone**0.9)), 255)
+        return (*(int(255 * channel) for channel in (tone**1.15, tone**0.9, 0.9 * tone**0.7)), 255)
 
     def fill(self, points, tone):
         self._draw.polygon((np.asarray(points) * self.picture.width).ravel().tolist(), self._ink(tone))
@@ -51,31 +51,38 @@ class _Canvas:
             self.fill(outline[:len(outline) // 2], tone * 0.88)
 
 
-def _leaves(canvas, count=330, length=0.105, width=0.055):
+def _leaves(canvas, count=210, length=0.125, width=0.062):
     lobes = [0.5 + _towards(n * 0.9) * uniform(0.17, 0.26) for n in range(7)] + [np.full(2, 0.5)]
     for n in range(count):
         angle = uniform(0, 2 * np.pi)
         offset = _towards(angle) * 0.15 * np.sqrt(uniform())
         base = lobes[n % len(lobes)] + offset
-        tone = 0.56 + 0.3 * n / count + 0.8 * offset[1] + 0.16 * (base[1] - 0.3) + normal(0, 0.03)
+        tone = 0.56 + 0.3 * n / count + 0.8 * offset[1] + 0.16 * (base[1] - 0.3) + normal(0, 0.07)
         canvas.leaf(base, angle + normal(0, 0.5), length * uniform(0.7, 1.2), width, tone)
 
 
 def _scrub(canvas):
-    for angle in np.linspace(0.5, 2.6, 9):
-        canvas.stroke([(0.5, 0.12), (0.5, 0.3) + _towards(angle) * 0.16,
-                       (0.5, 0.42) + _towards(angle) * 0.36], 0.012, 0.42)
-    _leaves(canvas, 800, 0.055, 0.024)
+    """Sprigs that fan out and up, each paler towards its tip."""
+    sprigs = 64
+    for n in range(sprigs):
+        tip = (0.5, 0.48) + _towards(n * 2.4) * 0.43 * np.sqrt(1 - n / sprigs) * uniform(0.85, 1)
+        angle = np.arctan2(tip[1] + 0.1, tip[0] - 0.5) + normal(0, 0.2)
+        root = np.maximum(tip - _towards(angle) * 0.24, 0.06)
+        canvas.stroke([root, tip], 0.008, 0.42)
+        tone = normal(0.5, 0.06) + 0.1 * n / sprigs
+        for leaf, along in enumerate(np.linspace(0.1, 0.95, 11)):
+            canvas.leaf(root + (tip - root) * along, angle + (-1) ** leaf * uniform(0.4, 1), 0.062, 0.025,
+                        tone + 0.45 * along)
 
 
 def _grass(canvas):
     along = np.linspace(0, 1, 7)[:, None]
-    for n in range(75):
-        root, height = normal(0, 0.1), uniform(0.4, 0.95)
+    for n in range(56):
+        root, height = normal(0, 0.11), uniform(0.35, 0.95)
         lean = np.clip(root * 1.3 + normal(0, 0.13), -0.46 - root, 0.46 - root)
         spine = (0.5 + root, 0) + along * (0, height) + along**2 * (lean, -0.3 * abs(lean))
-        half = (1 - along**2) * (0.009, 0)
-        canvas.fill(np.r_[spine + half, (spine - half)[::-1]], 0.68 + 0.3 * n / 75 + normal(0, 0.04))
+        half = (1 - along**2) * np.minimum(0.3 + 4 * along, 1) * (0.009, 0)
+        canvas.fill(np.r_[spine + half, (spine - half)[::-1]], 0.66 + 0.32 * n / 56 + normal(0, 0.06))
         if height > 0.8:
             canvas.leaf(spine[-2], np.arctan2(*(spine[-1] - spine[-2])[::-1]), 0.13, 0.024, 1)
 
@@ -100,9 +107,9 @@ def _spray(canvas):
 
 
 def _blooms(canvas):
-    for n in range(17):
-        centre = 0.5 + _towards(n * 2.4) * 0.4 * np.sqrt((n + 0.5) / 17) + normal(0, 0.015, 2)
-        size, tone = uniform(0.04, 0.065), uniform(0.88, 1.05)
+    for n in range(26):
+        centre = 0.5 + _towards(n * 2.4) * 0.4 * np.sqrt((n + 0.5) / 26) + normal(0, 0.015, 2)
+        size, tone = uniform(0.04, 0.078), uniform(0.88, 1.05)
         for petal in np.arange(6) * np.pi / 3 + n:
             canvas.leaf(centre, petal, size, size * 0.75, tone)
         canvas.leaf(centre - (0.014, 0), 0, 0.028, 0.026, 0.6)
@@ -132,6 +139,7 @@ def sheet():
         tiles.append(np.asarray(canvas.picture.reduce(OVERSAMPLING)) / 255)
     picture = np.vstack([np.hstack(tiles[row * COLUMNS:][:COLUMNS]) for row in range(ROWS)])
     # Holes take the colour of the nearest leaf, or filtering would draw a dark rim round it.
-    nearest = ndimage.distance_transform_edt(picture[..., 3] < 0.5, False, False, True)
+    nearest = ndimage.distance_transform_edt(picture[..., 3] < 0.5, return_distances=False,
+                                             return_indices=True)
     picture[..., :3] = picture[(*nearest, slice(3))]
     return np.round(picture * 17) / 17  # few levels, for a small file

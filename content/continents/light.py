@@ -90,17 +90,20 @@ class Light:
             x, y, _ = heading(ray * GOLDEN_ANGLE) * SUN_RADIUS * np.sqrt((ray + 0.5) / SUN_RAYS)
             direction = to_sun + across * x + np.cross(across, to_sun) * y
             seen += np.all([b.clear(points, normals, direction) for b in self._sun_blockers], 0)
-        return np.maximum(seen / SUN_RAYS, self._stage_light(points))
+        return np.maximum(seen / SUN_RAYS, self._painted_sun(points))
 
-    def _stage_light(self, points):
-        """Creatures are always drawn sunlit, so a ragged pool of sun lies on every stage."""
-        pool = np.zeros(len(points), np.float32)
-        for stage in self._land.trail.stages:
-            offsets = points - self._land.grounded(stage.place).astype(np.float32)
-            near = np.flatnonzero(np.einsum("ij,ij->i", offsets, offsets) < 4)
-            edge = 0.22 * grain(*points[near, :2].T, 0.7, seed=4)
-            pool[near] = 0.8 * smoothstep(1.25, 0.7, np.linalg.norm(offsets[near], axis=1) + edge)
-        return pool
+    def _painted_sun(self, points):
+        """Sun that is there by choice: in ragged pools on stages and landmarks, and in flecks."""
+        to_sun = self._land.climate.to_sun
+        x, y = (points[:, axis] - points[:, 2] * to_sun[axis] / to_sun[2] for axis in (0, 1))
+        flecks = grain(x, y, 0.8, seed=4)
+        sun = self._land.climate.dapple * smoothstep(0.35, 0.8, 0.8 * flecks + 0.6 * grain(x, y, 4, 11))
+        for place, radius in self._land.sun_pools:
+            distance = np.hypot(points[:, 0] - place[0], points[:, 1] - place[1])
+            near = np.flatnonzero(distance < 2 * radius)
+            pool = 0.9 * smoothstep(1.1, 0.8, distance[near] / radius + 0.2 * flecks[near])
+            sun[near] = np.maximum(sun[near], pool)
+        return sun
 
     def sky_seen(self, points, normals):
         """The share of the sky in front of each point that is open."""
@@ -119,8 +122,8 @@ class Light:
         sun, sky, upness = (np.asarray(share)[..., None] for share in (sun, sky, upness))
         light = (linear(rgb(climate.sun)) * climate.sun_strength * sun
                  + linear(rgb(climate.shade)) * climate.shade_strength
-                 * (0.25 + 0.75 * sky) * (0.75 + 0.25 * upness)
-                 + linear(rgb(climate.bounce)) * (0.32 - 0.2 * upness) * (0.6 + 0.4 * sky))
+                 * (0.36 + 0.64 * sky) * (0.75 + 0.25 * upness)
+                 + linear(rgb(climate.bounce)) * (0.36 - 0.24 * upness) * (0.6 + 0.4 * sky))
         colour = linear(albedo) * light
         return colour / (1 + colour**4) ** 0.25  # rolls highlights off instead of clipping them
 
@@ -133,12 +136,12 @@ class Light:
                                 for part in parts])
         facing = normals @ to_sun
         # Light passes through leaves, so they are never quite dark and shade each other softly.
-        facing = np.where(leafy, 0.56 + 0.38 * facing, smoothstep(-0.15, 0.75, facing) * 0.85)
+        facing = np.where(leafy, 0.62 + 0.36 * facing, smoothstep(-0.4, 0.8, facing) * 0.85)
         ground = self._land.height(points[:, 0], points[:, 1])
         probes = points + leafy[:, None] * to_sun * 0.3
         probes[:, 2] = np.maximum(probes[:, 2], ground + 0.03)
         sun = self.sun_seen(probes, normals)
-        sun = facing * np.where(leafy, 0.12 + 0.88 * sun, sun)
+        sun = facing * np.where(leafy, 0.2 + 0.8 * sun, sun)
         sky = self.sky_seen(probes, normals) * (0.6 + 0.4 * smoothstep(0, 0.3, points[:, 2] - ground))
         start = 0
         for part in parts:

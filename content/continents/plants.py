@@ -41,6 +41,13 @@ def grass(colours, width=0.9, height=0.6, cards=2):
     return model
 
 
+def hummock(colours, width=1.0, height=0.5):
+    """A dome of needles: cards of grass fanned out from one root."""
+    return [part for lean in (-0.95, 0.95, -0.45, 0.45, 0)
+            for part in moved(grass(colours, width * 0.62, height * (1 + 0.15 * abs(lean)), 1),
+                              (0, 0.08 * abs(lean), 0), tilt=(0, lean))]
+
+
 def crown(colours, tile, centre, radii, cards, card_size, squash=1.0, spin=0.6):
     """A mass of leaves: cards on an ellipsoid, turned to the viewer and shaded as one round body."""
     n = np.arange(cards)
@@ -61,9 +68,9 @@ def crown(colours, tile, centre, radii, cards, card_size, squash=1.0, spin=0.6):
 
 def bush(colours, tile=leaves.LEAVES, radius=0.55, height=0.8, cards=9, blooms=None):
     centre, radii = UP * height * 0.42, np.array([radius, radius, height * 0.55]) * 0.62
-    model = crown(colours, tile, centre, radii, cards, radius * 1.35)
+    model = crown(colours, tile, centre, radii * (1.25, 1, 1), cards, radius * 1.3, spin=0.4)
     if blooms:
-        model += crown((blooms, blooms), leaves.BLOOMS, centre + (0, -0.4 * radius, 0.12 * height),
+        model += crown((blooms, blooms), leaves.BLOOMS, centre + (0, -0.3 * radius, 0.1 * height),
                        radii, 4, radius * 0.85)
     return model
 
@@ -87,7 +94,7 @@ def fern(colours, tile=leaves.FERN, fronds=9, length=0.95, width=0.36, droop=1.7
             for n in range(fronds)]
 
 
-def broadleaf(colours, stalks=7, height=0.8, leaf=(0.55, 0.42)):
+def broadleaf(colours, stalks=7, height=0.8, leaf=(0.5, 0.4)):
     """Great leaves, each nodding from a stalk of its own."""
     model = []
     for n in range(stalks):
@@ -117,10 +124,10 @@ def rosette(colours, count=20, length=0.7, width=0.13, lowest=0.25, droop=0.25):
     return model
 
 
-def yucca(colours, trunk_colour, height=0.7, skirt=("5c4428", "a98a54"), length=0.65):
+def yucca(colours, trunk_colour, height=0.7, skirt=("5c4428", "a98a54")):
     """A ball of spikes on a shaggy trunk."""
     trunk = arc((0, 0, -0.1), UP + normal(0, 0.1, 3), height + 0.1, normal(0, 0.2, 3), 2)
-    head = blades(colours, 60, length, 0.035, 1.65) + blades(skirt, 22, length * 0.7, 0.05, 2.8)
+    head = blades(colours, 60, 0.65, 0.035, 1.65) + blades(skirt, 22, 0.45, 0.05, 2.8)
     return [tube(SOLID, trunk, 0.09, trunk_colour, 5)] + moved(head, trunk[-1])
 
 
@@ -184,3 +191,50 @@ def ocotillo(colours, bloom):
         model += [tube(SOLID, cane, (0.022, 0.02, 0.016, 0.01), mix(*colours, uniform(size=(4, 1))), 3),
                   tube(SOLID, tip, (0.01, 0.028, 0), bloom, 3)]
     return model
+
+
+def aloe(colours, bloom):
+    model = rosette(colours, 13, 0.48, 0.11, 0.4, -0.3)
+    for _ in range(3):
+        stalk = arc((0, 0, 0.1), UP + normal(0, 0.16, 3), uniform(0.5, 0.75), 0.4 * UP, 2)
+        spike = stalk[-1] + np.outer((0, 0.04, 0.24), UP)
+        model += [tube(SOLID, stalk, 0.008, colours[0], 3),
+                  tube(SOLID, spike, (0.005, 0.034, 0), mix("ffc838", bloom, np.array([[0], [0.6], [1]])), 4)]
+    return model
+
+
+def grass_tree(colours, height):
+    spear = tube(SOLID, np.outer(height + np.array([0, 0.65, 0.7, 1.2]), UP), (0.012, 0.012, 0.028, 0.014), "b09458", 3)
+    head = UP * height
+    return [tube(SOLID, [-0.1 * UP, head], 0.1, "443830", 6), spear,
+            *moved(blades(("6c5430", "c0a068"), 26, 0.5, 0.05, 2.9), head),
+            *moved(hummock(colours, 1.25, 0.62), head - 0.05 * UP), *moved(blades(colours, 30, 0.65, 0.02, 1.9), head)]
+
+
+def heliconia(colours, bracts):
+    """Paddle leaves, and stems of claw-shaped flowers that point left and right by turns."""
+    model = broadleaf(colours, 5, 0.9, (0.7, 0.26))
+    for x in (-0.14, 0.16):
+        stem = arc((x, -0.15, 0), (x, -0.2, 1), uniform(0.8, 1.15), 0.1 * UP, 11)
+        model.append(tube(SOLID, stem[[0, -1]], 0.009, colours[1], 3))
+        for n, joint in enumerate(stem[6:]):
+            claw = np.array([(0, 0, -0.03), (0.09, 0, 0), (0.19, 0, 0.11), (0, 0, 0.045)]) * (1 - 0.08 * n)
+            model.append(shape(FOLIAGE, joint + claw * ((-1) ** n, 1, 1), (0, 1, 3, 1, 2, 3),
+                               mix(*bracts, np.array([0, 0.1, 1, 0])), UP))
+    return model
+
+
+def fallen_leaf(colour, length=0.13, slenderness=0.45):
+    half = slenderness / 2
+    points = np.array([(-0.5, 0, 0.1), (-0.2, -half, 0.2), (0.15, -half * 0.85, 0.2), (0.5, 0, 0.16),
+                       (0.15, half * 0.85, 0.3), (-0.2, half, 0.3)]) * length
+    leaf = shape(FOLIAGE, points, (0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5),
+                 mix("403020", colour, np.array([0.55, 1, 1, 0.7, 0.9, 0.9])), UP)
+    return moved([leaf], turn=uniform(0, TAU), size=np.array([1, 1, 0.6]))
+
+
+def toadstools(colour):
+    profile = ((0.016, 0), (0.012, 0.11), (0.075, 0.105), (0.05, 0.15), (0, 0.165))
+    one = lathe(SOLID, profile, mix("f0e4c8", colour, np.array([[0], [0], [1], [1], [0.7]])), 6)
+    return [part for n in range(3) for part in
+            moved([one], heading(n * 2.4) * 0.09, size=1.2 - 0.3 * n, tilt=normal(0, 0.2, 2))]

@@ -7,7 +7,7 @@ from numpy.random import normal, uniform
 from scipy.spatial import ConvexHull, HalfspaceIntersection
 
 from .shapes import (SOLID, STONE, TAU, UP, face_normals, faceted, heading, moved, shape, sleeve,
-                     tube, unit)
+                     unit)
 
 
 def hull(material, points, colours, tile=1.6):
@@ -74,10 +74,8 @@ def ledges(palette, layers=4):
     model, height = [], -0.15
     for layer in range(layers):
         width, thickness = 2.6 * (1 - 0.19 * layer) * uniform(0.85, 1.1), uniform(0.3, 0.55)
-        sides = heading(np.arange(7) * TAU / 7 + normal(0, 0.2, 7), normal(0, 0.08, 7))
-        planes = np.r_[np.c_[sides, uniform(0.4, 0.55, 7)], [(0, 0, 1, 0.5), (0, 0, -1, 0.5)]]
-        slab = chiselled(palette, planes, (width, width * 0.75, thickness), 0.13)
-        model += moved([slab], (*normal(0, 0.13, 2), height + thickness / 2), tint=normal(1, 0.05))
+        model += moved(slab(palette, (width, width * 0.75, thickness)),
+                       (*normal(0, 0.13, 2), height + thickness / 2), tint=normal(1, 0.05))
         height += thickness * 0.93
     return moved(model, tilt=normal(0, 0.05, 2))
 
@@ -109,15 +107,73 @@ def formation(palette, outline, size, sides=30, fluting=0.09, crispness=0.7):
     return [faceted(part, crispness) if crispness else part]
 
 
-def natural_arch(palette, span=2.35, height=3.0):
-    """An arch of worn rock over the y axis."""
-    angles = np.linspace(-0.12, np.pi + 0.12, 25)
-    path = np.stack([span * np.sign(np.cos(angles)) * np.abs(np.cos(angles)) ** 0.7, 0 * angles,
-                     height * np.sign(np.sin(angles)) * np.abs(np.sin(angles)) ** 0.8], -1)
-    girth = 0.4 + 0.36 * np.abs(np.cos(angles)) ** 5 + 0.08 * np.cos(angles) + normal(0, 0.045, 25)
-    part = tube(STONE, path, girth[:, None] * normal(1, 0.09, (25, 8)), "ffffff", 8)
-    part.uvs = part.points @ np.array([[1, 0], [0.8, 0.1], [0, 1]]) / 2.4
-    model = [faceted(weathered(part, palette, 1.5), 0.75)]
-    for x, y in ((-3.1, -0.4), (3.0, -0.5), (3.5, 0.3), (-3.3, 0.5)):
-        model += moved(boulder(palette), (x, y, 0), size=uniform(0.8, 1.4))
+def slab(palette, size):
+    """A flat piece of bedded rock, centred on the origin."""
+    sides = heading(np.arange(7) * TAU / 7 + normal(0, 0.2, 7), normal(0, 0.08, 7))
+    planes = np.r_[np.c_[sides, uniform(0.4, 0.55, 7)], [(0, 0, 1, 0.5), (0, 0, -1, 0.5)]]
+    return [chiselled(palette, planes, size, 0.13)]
+
+
+def bedded_arch(palette):
+    """An arch over the y axis, left where the wind has worn through layers of sandstone."""
+    # Each bed as (the half width of the opening, the half width of the whole, its thickness).
+    beds = ((1.6, 3.5, 0.55), (1.75, 3.15, 0.5), (1.85, 2.85, 0.45), (1.75, 2.85, 0.4), (1.55, 2.7, 0.4),
+            (1.2, 2.6, 0.32), (0.6, 2.45, 0.28))
+    model, height = [], -0.15
+    for inner, outer, thickness in beds:
+        tint = normal(1, 0.05)
+        for side in (-1, 1):
+            size = ((outer - inner) * 1.12, 0.85 + 0.25 * outer - 0.1 * height, thickness * 1.15)
+            model += moved(slab(palette, size), (side * (inner + outer) / 2, 0, height + thickness / 2), tint=tint)
+        height += thickness
+    for x, width, thickness in ((0, 4.3, 0.36), (0.5, 2.6, 0.26)):
+        model += moved(slab(palette, (width, 1.25, thickness * 1.15)), (x, 0, height + thickness / 2))
+        height += thickness
+    return model + _rubble(palette)
+
+
+def boulder_arch(palette):
+    """An arch over the y axis, of boulders wedged against each other."""
+    model = []
+    for angle in np.linspace(0.06, np.pi - 0.06, 11):
+        girth = 0.45 + 0.36 * np.cos(angle) ** 4 + uniform(0, 0.08)
+        stone = block(palette, (1.08, 2 * girth, 1.8 * girth), 0.13)
+        place = (1.8 * np.sign(np.cos(angle)) * abs(np.cos(angle)) ** 0.8, 0, 2.55 * np.sin(angle))
+        model += moved(stone, place, tilt=(0, np.pi / 2 - angle))
+    return model + _rubble(palette)
+
+
+def _rubble(palette):
+    return [part for x, y in ((-3.1, -0.7), (3.0, -0.8), (3.6, 0), (-3.5, 0.2), (2.2, -0.9))
+            for part in moved(boulder(palette), (x, y, 0), size=uniform(0.6, 1.2))]
+
+
+def termite_mound(palette, height=1.9):
+    """A cluster of mud chimneys."""
+    outline = ((1.9, -0.05), (1.25, 0.15), (0.95, 0.35), (0.8, 0.55), (0.5, 0.75), (0.36, 0.94), (0, 1))
+    model = []
+    for n, share in enumerate((1, 0.72, 0.52, 0.35)):
+        size = np.array([0.17 * share**0.5, 0.17 * share**0.5, share]) * height
+        chimney = formation(palette, outline, size, 7, 0.16, 0)[0]
+        chimney.uvs = chimney.uvs[:, ::-1]
+        model += moved([chimney], heading(n * 2.4 + 1) * 0.11 * height * n**0.6, tilt=normal(0, 0.05, 2))
+    return model
+
+
+def kopje(palette):
+    """A heap of great boulders."""
+    model = []
+    for x, y, z, size in ((0, 0, 0, 3.6), (-2.4, -0.6, 0, 2.5), (2.3, -0.8, 0, 2.8), (0.7, -2, 0, 1.7),
+                          (-0.5, 0, 1.9, 2.2), (1.2, 0, 1.5, 1.6), (-3.8, -1, 0, 1.2)):
+        model += moved(boulder(palette, (0.55, 0.5, 0.5), 13), (x, y, z), size=size)
+    return model
+
+
+def marbles(palette):
+    """Rounded boulders, one balanced on the others."""
+    outline = ((0.3, -0.02), (0.75, 0.12), (1, 0.4), (0.96, 0.66), (0.62, 0.92), (0, 1))
+    model = []
+    for x, z, size in ((-0.7, -0.2, 0.85), (0.75, -0.2, 0.7), (uniform(-0.5, 0), 0.95, 0.6)):
+        marble = formation(palette, outline, np.array([1, 0.9, 1.55]) * size, 10, 0.04, 0)
+        model += moved(marble, (x, 0, z), tilt=normal(0, 0.12, 2))
     return model

@@ -101,3 +101,16 @@ class Sky:
             cover[:, near] = np.maximum(cover[:, near],
                                         smoothstep(0.08, -0.08, off - width * uniform(0.25, 0.6)))
         self._lay(colour, cover * smoothstep(0, 7, self._rise) * (1 - 0.5 * self._glare))
+
+    def volcano(self, bearing, height, colour, snow=None):
+        across = (self._bearing - bearing) / height
+        crest = height * np.minimum(1.25 * np.exp(-np.abs(across) / 1.7), 1 - 0.05 * across)
+        crest = crest + 0.06 * self._noise(14, 1.8)[0]
+        fan = (across / (1.5 - np.minimum(self._rise / height, 1.1)) * 60).astype(int) % WIDTH
+        ridges = self._noise(22, 1.8)[0][fan] + 0.4 * self._noise(9, 2)
+        body = rgb(colour)
+        if snow:
+            body = mix(body, snow, smoothstep(-0.1, 0.1, self._rise - 0.76 * height + 0.4 * ridges))
+        body = body * (0.97 + 0.05 * smoothstep(-0.4, 0.4, ridges + across))[..., None]
+        body = mix(self._climate.haze, body, smoothstep(-0.2, 0.75, self._rise / height))
+        self._lay(body, smoothstep(0.07, -0.07, self._rise - crest))

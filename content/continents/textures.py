@@ -82,4 +82,4 @@ def soil(strewn_with, size=512):
     if strewn_with == "leaves":
         strew(750, lambda: leaf_outline(uniform(26, 58), uniform(11, 22)), (0.42, 0.64))
     picture = np.asarray(canvas.reduce(2))
-    return (picture - picture.mean() + 0.5)[..., None].repeat(3, 2)
+    return (1.25 * (picture - picture.mean()) + 0.5)[..., None].repeat(3, 2)

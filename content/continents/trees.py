@@ -20,7 +20,7 @@ def boughs(bark, start, direction, length, radius, forks, spread=0.7, pull=0.3 *
     path = arc(start, direction, length, pull, 4 if sides > 5 else 2, wander)
     radii = radius * np.linspace(1, 0.72 if forks else 0.15, len(path))
     if start[2] <= 0:
-        radii[0] *= 1.5
+        radii[0] *= 1.25
     model, tips = [limb(bark, path, radii, sides, material)], []
     if not forks:
         return model, [path[-1]]
@@ -35,20 +35,20 @@ def boughs(bark, start, direction, length, radius, forks, spread=0.7, pull=0.3 *
 
 
 def roots(bark, radius, reach, count=6):
-    return [limb(bark, heading(angle) * np.array([[0.3 * radius], [radius * 1.15], [reach * 0.6], [reach]])
-                 + np.outer((1.9 * radius, 0.55 * radius, 0.12 * radius, -0.12), UP),
-                 radius * np.array([0.55, 0.45, 0.28, 0.12]), 5)
+    return [limb(bark, heading(angle + normal(0, 0.1, 5)) * np.array([0.1, 0.24, 0.42, 0.68, 1])[:, None] * reach
+                 + np.outer((2.6, 1.2, 0.4, 0.1, -0.2), UP) * radius,
+                 radius * np.array([0.3, 0.48, 0.42, 0.28, 0.12]), 5)
             for angle in np.arange(count) * TAU / count + normal(0, 0.2, count)]
 
 
 def dead_tree(bark):
-    model, _ = boughs(bark, (0, 0, -0.2), UP, 1.75, 0.46, (3, 2, 2, 2), 0.85, 0.25 * UP, 0.17, 9)
+    model, _ = boughs(bark, (0, 0, -0.2), UP, 1.75, 0.42, (3, 2, 2, 2), 0.85, 0.25 * UP, 0.17, 9)
     snag, _ = boughs(bark, (0, 0, 0.9), (-1, -0.2, 0.5), 0.9, 0.15, (2,), sides=6)
-    return model + snag + roots(bark, 0.46, 1.35)
+    return model + snag + roots(bark, 0.42, 1.3)
 
 
 def log(bark, length=1.8, radius=0.13):
-    path = arc((-length / 2, 0, radius * 0.6), (1, 0, 0), length, (0, 0.4, 0), 4, 0.03)
+    path = arc((-length / 2, 0, radius * 0.4), (1, 0, 0), length, (0, 0.8, 0), 4, 0.06)
     path = path[[0, 0, 1, 2, 3, 4, 4]]
     path[0, 0] -= 0.02
     path[-1, 0] += 0.02
@@ -59,7 +59,7 @@ def log(bark, length=1.8, radius=0.13):
 def shade_tree(bark, colours, tile=leaves.LEAVES, height=4.5, cards=5, sides=6):
     model, tips = boughs(bark, (0, 0, -0.2), UP, height * 0.36, height * 0.035, (3, 2), sides=sides)
     for tip in tips:
-        model += crown(colours, tile, tip, np.array([0.15, 0.15, 0.09]) * height, cards, height * 0.3)
+        model += crown(colours, tile, tip, np.array([0.19, 0.17, 0.13]) * height, cards, height * 0.26, 0.75)
     return model
 
 
@@ -86,24 +86,26 @@ def baobab(bark, colours):
     return model
 
 
-def gum(bark, colours, cards=4, sides=7):
+def gum(bark, colours, cards=7, sides=7):
     model, tips = boughs(bark, (0, 0, -0.2), UP + normal(0, 0.13, 3), 2.1, 0.17, (2, 2, 2), 0.62,
                          0.25 * UP, 0.15, sides, SOLID)
     for tip in tips:
-        model += crown(colours, leaves.SPRAY, tip - 0.2 * UP, (0.6, 0.6, 0.35), cards, 1.25, spin=0.15)
+        model += crown(colours, leaves.SPRAY, tip - 0.25 * UP, (0.85, 0.7, 0.5), cards, 2.2 / cards**0.5,
+                       spin=0.15)
     return model
 
 
 def buttressed(bark, colours, moss, radius=0.5, height=15.0, fins=5):
     """A rainforest giant, whose crown is above the view but dapples the ground."""
     heights = np.array([-0.3, 0.25, 0.7, 1.4, 2.4, 4, 7, height])
-    flare = np.array([3.4, 2.3, 1.4, 0.7, 0.25, 0.05, 0, 0])[:, None]
-    is_fin = np.tile([0, 0.12, 1, 0.12], fins) * uniform(0.6, 1.2, fins).repeat(4)
+    flare = np.array([4.0, 2.3, 1.25, 0.6, 0.22, 0.05, 0, 0])[:, None]
+    is_fin = np.tile([-0.08, 0.04, 1, 0.04], fins) * uniform(0.6, 1.2, fins).repeat(4)
     path = np.outer(heights, UP + (*normal(0, 0.03, 2), 0))
     trunk = limb(bark, path, radius * (1 - heights[:, None] / 45 + flare * (0.07 + is_fin)), 4 * fins)
     mossiness = 0.75 * trunk.normals[:, 2] + uniform(-0.25, 0.5, len(trunk.points))
-    trunk.colours = mix(trunk.colours, moss, mossiness)
-    model = [trunk] + crown(colours, leaves.LEAVES, path[-1] - UP, (3, 3, 1.2), 5, 3.6)
+    hollows = np.tile(np.r_[is_fin, is_fin[0]], len(heights)) < 0
+    trunk.colours = mix(trunk.colours, moss, mossiness) * np.where(hollows, 0.6, 1)[:, None]
+    model = [trunk] + crown(colours, leaves.LEAVES, path[-1] - UP, (3, 3, 1.2), 3, 3.6)
     for rise in uniform(1.2, 5.5, 5):
         place = heading(uniform(-2.8, -0.3)) * radius * 1.1 + path[-1] * rise / height
         model += crown(colours, leaves.LEAVES, place, (0.15, 0.1, 0.4), 2, 0.7)
@@ -139,7 +141,7 @@ def liana(bark, colours, span=4.0, lowest=2.3):
     path = np.stack([across * span / 2, normal(0, 0.05, 11), lowest + 6 * np.abs(across) ** 2.4], -1)
     model = [limb(bark, path, 0.035, 4)]
     for point in path[2:-2]:
-        model += crown(colours, leaves.SPRAY, point - 0.12 * UP, (0.15, 0.1, 0.15), 1, 0.55, spin=0.1)
+        model += crown(colours, leaves.SPRAY, point - 0.12 * UP, (0.2, 0.1, 0.15), 1, uniform(0.25, 0.55), 1.4, 0.1)
     return model
 
 
@@ -149,7 +151,7 @@ def bamboo(cane, colours, culms=6, jointed=True):
     for n in range(culms):
         foot = heading(n * 2.4) * 0.3 * np.sqrt(n + 0.3)
         lean, radius = foot * 0.07 + normal(0, 0.025, 3) * (1, 1, 0), uniform(0.035, 0.062)
-        heights, tones, swell = np.array([-0.2, 2, 4.5, 9]), np.full(4, 0.55), np.ones(4)
+        heights, tones, swell = np.array([-0.2, 2, 4.5, 8]), np.full(4, 0.55), np.ones(4)
         if jointed:
             joints = np.arange(uniform(-0.3, 0), 4, uniform(0.5, 0.62))
             heights = np.r_[(joints[:, None] + (0, 0.035)).ravel(), 6, 9]
@@ -161,7 +163,16 @@ def bamboo(cane, colours, culms=6, jointed=True):
 
         shade = mix(*cane, tones[:, None] * 0.7 + uniform(0, 0.3)) * (normal(1, 0.08), 1, 1)
         model.append(tube(SOLID, along(heights), radius * swell, shade, 4 if jointed else 3))
-        for height in (uniform(1.9, 3.6), uniform(3.6, 7.5)):
-            model += crown(colours, leaves.SPRAY, along(height), (0.5, 0.5, 0.45), 2,
-                           0.55 + 0.17 * height, spin=0.25)
+        for height in (uniform(2.1, 3.8), uniform(3.8, 6), uniform(7, 8))[:2 if jointed else 3]:
+            model += crown(colours, leaves.SPRAY, along(height), (0.6, 0.5, 0.5), 2 if jointed else 1,
+                           0.5 + (0.13 if jointed else 0.25) * height, 0.8, 0.3)
+    return model
+
+
+def creepers(colours, span, height):
+    """Leaves to drape over an arch."""
+    model = []
+    for angle in uniform(0.1, np.pi - 0.1, 16):
+        place = (span * np.sign(np.cos(angle)) * abs(np.cos(angle)) ** 0.7, -0.45, height * np.sin(angle))
+        model += crown(colours, leaves.LEAVES, place, (0.2, 0.1, 0.35), 3, 0.65)
     return model

@@ -57,7 +57,7 @@ def mesh(name, points, faces, material, uvs=None, colours=None, smooth=True, par
     rgba = np.ones((len(data.vertices), 4), np.float32)
     if colours is not None:
         rgba[:, :np.shape(colours)[-1]] = colours
-    layer = data.color_attributes.new(COLOUR_LAYER, "FLOAT_COLOR", "POINT")
+    layer = data.color_attributes.new(COLOUR_LAYER, "BYTE_COLOR", "POINT")
     layer.data.foreach_set("color", rgba.ravel())
     data.color_attributes.active_color = layer
     data.color_attributes.render_color_index = 0

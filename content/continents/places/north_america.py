@@ -9,11 +9,11 @@ from ..land import Land
 from ..sky import Sky
 from ..trail import Trail
 
-CLIMATE = Climate(sun_bearing=75, sun_height=27, sun="ffe6bd", sun_strength=1.45, shade="a4aede",
-                  shade_strength=0.72, bounce="f0a468", haze="ecc9ad", haze_start=12, haze_end=640)
+CLIMATE = Climate(sun_bearing=75, sun_height=27, sun="ffe6bd", sun_strength=1.45, shade="a8b0e4",
+                  shade_strength=0.8, bounce="f0a468", haze="ecc9ad", haze_start=12, haze_end=640)
 SOIL = Soil(earth=("c98f58", "dfb078"), cover=("b08a56", "b97848"), cover_share=0.36,
-            trail=("f0d4a2", "dcb47e"), verge="b47c4c", litter="93683f", strewn_with="grit")
-SANDSTONE = ("a8502e", "dc9258")
+            trail=("e6c898", "d0a470"), verge="b47c4c", litter="93683f", strewn_with="grit")
+SANDSTONE = ("ac5c3c", "e0a068")
 GRAVEL = ("96603e", "e0b488")
 CACTUS = ("2f5a36", "86a850")
 SAGE, CREOSOTE, STRAW = ("586c4c", "b2c090"), ("3e5226", "94a640"), ("96803c", "f0d88a")
@@ -21,7 +21,7 @@ DEADWOOD = ("5e4a3c", "b09a82")
 
 
 def _sky():
-    sky = Sky(CLIMATE, ((2.5, "f5d9b8"), (6, "b9d0d8"), (11, "72aad8"), (20, "4583c8")), "ffe8b8")
+    sky = Sky(CLIMATE, ((2.5, "f5d9b8"), (6, "b9d0d8"), (11, "72aad8"), (20, "4583c8")), "ffdcb0")
     sky.streaks("fff0dc", 0.5)
     sky.clouds(24, "fff4de", "c4b2c4")
     sky.range("bfa8bc", 3.4, 22)
@@ -49,7 +49,7 @@ def _skyline(land):
 def build():
     land = Land(Trail(((3, 1.0, 0.6), (2, 0.9, 2.0))), CLIMATE, SOIL)
     land.sky, land.stone_texture = _sky(), textures.stone(layering=1)
-    landmarks.add(land, SANDSTONE, DEADWOOD)
+    landmarks.add(land, SANDSTONE, DEADWOOD, rocks.bedded_arch(SANDSTONE))
     _skyline(land)
 
     land.line([rocks.ledges(SANDSTONE, n) for n in (2, 3, 4, 5)], 22, (3.5, 12), room=0.8, shades_stages=False)
@@ -72,11 +72,11 @@ def build():
                  size=(1, 2.1), clump=(4, 2.2))
     flowers = [plants.bush(SAGE, leaves.SCRUB, 0.3, 0.42, 5, bloom) for bloom in ("ffd028", "ffd028", "f0703c", "b070d8")]
     land.line(flowers, 80, (1.1, 5), clump=(3, 0.5))
-    tufts = [plants.blades(STRAW, 16) for _ in range(4)]
-    land.line(tufts, 260, (0.9, 2.6), size=(0.6, 1.2), clump=(4, 0.3))
-    land.line([plants.grass(STRAW, 0.7, 0.45) for _ in range(3)], 420, (2, 14), clump=(5, 0.7))
+    tufts = [plants.blades(STRAW, 13) for _ in range(4)]
+    land.line(tufts, 300, (0.9, 2.6), size=(0.6, 1.2), clump=(4, 0.3))
+    land.line([plants.grass(STRAW, 0.6, 0.38) for _ in range(3)], 620, (1.1, 12), clump=(5, 0.7))
     pebbles = [rocks.pebble(GRAVEL) for _ in range(6)]
-    land.line(pebbles, 700, (0.7, 1.4), size=(0.5, 1.8), clump=(4, 0.2))
+    land.line(pebbles, 520, (0.7, 1.4), size=(0.5, 1.8), clump=(4, 0.2))
     land.line([rocks.boulder(SANDSTONE, facets=8) for _ in range(4)], 90, (1, 4), size=(0.18, 0.45), clump=(3, 0.35))
     land.dress_stages(pebbles, 26, (0.5, 2.2), size=(0.3, 1))
     land.dress_stages(tufts + flowers[:2], 7, (1.2, 2.6), size=(0.6, 1))
