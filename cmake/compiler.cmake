@@ -14,6 +14,10 @@ if(FANGROVE_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(FANGROVE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -13,11 +13,13 @@ set(FANGROVE_CHINESE_PREFIX "grp.org.fangrove.zh." CACHE STRING
 
 # With an address left empty, the game never calls on that service.
 set(FANGROVE_PRICE_SERVER "" CACHE STRING "Base address of the price server")
-set(FANGROVE_METRICS_SERVER "" CACHE STRING "Base address of the metrics server")
+set(FANGROVE_METRICS_SERVER "" CACHE STRING
+    "Base address of the metrics server with its path, usually /app/qv.public/metrics2")
 set(FANGROVE_LIKE_PAGE "" CACHE STRING "The page that the main menu's like button opens")
 set(FANGROVE_FACEBOOK_SITE "" CACHE STRING "Base address of the Facebook login pages")
 set(FANGROVE_FACEBOOK_GRAPH_API "" CACHE STRING "Base address of the Graph API")
 set(FANGROVE_FACEBOOK_APP_ID "" CACHE STRING "The game's Facebook application id")
+set(FANGROVE_FACEBOOK_COOKIE_DOMAIN "" CACHE STRING "Domain of the login's cookies that name none")
 
 if(NOT FANGROVE_RELEASE MATCHES "^[0-9]$")
     message(FATAL_ERROR

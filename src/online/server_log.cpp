@@ -1,5 +1,6 @@
 #include "online/server_log.h"
 
+#include "game/game.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/scene/scene_object.h"
@@ -43,11 +44,11 @@ std::string ServerLog::CompileParameterList(Parameters parameters) {
 }
 
 std::string ServerLog::VersionName() {
-    return {};
+    return Game::GetVersionName();
 }
 
 std::string ServerLog::EditionName() {
-    return "Lite";
+    return Game::IsProVersion() ? "Pro" : "Lite";
 }
 
 std::string ServerLog::PlatformName() {

@@ -12,6 +12,7 @@ BuildSettings BuildSettings::OfThisBuild() {
     settings.facebookSite = configured::facebookSite;
     settings.facebookGraphApi = configured::facebookGraphApi;
     settings.facebookAppId = configured::facebookAppId;
+    settings.facebookCookieDomain = configured::facebookCookieDomain;
     return settings;
 }
 

@@ -40,6 +40,8 @@ struct BuildSettings {
     std::string facebookSite;
     std::string facebookGraphApi;
     std::string facebookAppId;
+    /// Where the login's cookies that name no domain may go. When empty, only back to their sender.
+    std::string facebookCookieDomain;
 
     static BuildSettings OfThisBuild();
     /// This build's identifiers, as another release and with no addresses.
