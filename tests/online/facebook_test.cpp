@@ -114,26 +114,27 @@ TEST_F(FacebookTest, SaysWhyTheSiteRefused) {
     const struct {
         std::string path;
         HttpReply reply;
-        std::string line;
+        std::string status;
     } cases[] = {
         {"/login.php", Ok("<div class=c>Other</div><span class=mfss>Wrong password</span>"),
-         "Error logging in : Wrong password"},
-        {"/login.php", Ok("<div class=c>Locked</div>"), "Error logging in : Locked"},
+         "Wrong password"},
+        {"/login.php", Ok("<div class=c>Locked</div>"), "Locked"},
         {"/grant/write", ScriptPage("fbconnect://success#access_token=hush"),
          "No access token available"},
         {"/grant/write", ScriptPage("fbconnect://cancel#access_token=hush&expires_in=1"),
          "Missing fbconnect parameters"},
         {"/grant/write", Ok("\xff<<hush"), "Unexpected data returned from server"},
     };
-    for (const auto& [path, reply, line] : cases) {
-        SCOPED_TRACE(line);
+    for (const auto& [path, reply, status] : cases) {
+        SCOPED_TRACE(status);
         ServeTheLogin();
         site.Answer(path, reply);
         EXPECT_FALSE(LogIn());
-        EXPECT_EQ(log.Count(line), 1);
+        EXPECT_THAT(log.infos.back(), EndsWith("StatusMessage : " + status));
         EXPECT_EQ(Facebook::accessToken, "");
         EXPECT_THAT(Base::CookieJar::Content(), IsEmpty());
     }
+    EXPECT_EQ(log.Count("Error logging in : Wrong password"), 1);
     EXPECT_EQ(log.Count("We failedto log in to facebook"), 3);
 }
 

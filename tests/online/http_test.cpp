@@ -135,7 +135,7 @@ TEST_F(URLRequestTest, FailsOnErrorStatusesAndBadRedirectsInBothClients) {
         {Redirect(302, server.Address() + "/form?secret"), "Too many redirects"},
         {{.status = 301}, "Too many redirects"},
         {Redirect(302, "/end?secret"), "not an absolute URL"},
-        {Redirect(302, "file://" __FILE__), "http or https"},
+        {Redirect(302, "file:///dev/null"), "http or https"},
         {Redirect(301, server.Address("localhost") + "/end?secret"), "Refusing"},
     };
     for (const auto& [reply, error] : cases) {

@@ -88,7 +88,7 @@ TEST(Http, RefusesOtherProtocolsAndLineBreaks) {
     const LoopbackServer server;
     const std::string url = server.Address();
     const HttpRequest requests[] = {
-        {.url = "file://" __FILE__},
+        {.url = "file:///dev/null"},
         {.url = "gopher" + url.substr(url.find(':'))},
         {.url = url + "/secret\r\nX: y"},
         {.method = "GET / HTTP/1.1\r\nX:", .url = url},
