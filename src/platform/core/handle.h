@@ -33,17 +33,14 @@ public:
     // NOLINTBEGIN(google-explicit-constructor): a handle stands in for a pointer.
     Handle(std::nullptr_t) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Handle(U* target) : target(target) {
+    requires std::convertible_to<U*, T*> Handle(U* target) : target(target) {
         if (target)
             lifetime = target->Lifetime();
     }
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Handle(U& target) : Handle(&target) {}
+    requires std::convertible_to<U*, T*> Handle(U& target) : Handle(&target) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.Get()) {}
+    requires std::convertible_to<U*, T*> Handle(const Handle<U>& other) : Handle(other.Get()) {}
     // NOLINTEND(google-explicit-constructor)
 
     T* Get() const { return lifetime.expired() ? nullptr : target; }

@@ -68,7 +68,6 @@ private:
     Application application;
     Scene scene;
     bool paused = false;
-    bool sceneIsNew = false;
 };
 
 } // namespace fangrove

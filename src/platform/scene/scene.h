@@ -61,11 +61,13 @@ public:
 
     /// Creates, then starts, whatever has not been yet.
     void StartNew();
-    /// Calls one step on every running component, with `before` ahead of each call.
+    /// Starts what is new, then calls one step on every running component, with `before` ahead of
+    /// each call.
     void Run(void (Component::*step)(), void (*before)() = nullptr);
     void StepRoutines();
     void RemoveDestroyed();
     bool IsLoadRequested() const { return requested.has_value(); }
+    /// A failure to build the scene is thrown.
     void LoadRequested();
     /// Every component, active or not, in the order in which they were added.
     const std::vector<Component*>& Components() const { return components; }
@@ -82,6 +84,7 @@ private:
     };
 
     void CreateFrom(std::size_t first);
+    void NotifyDoomed();
     static void Step(OwnedRoutine& owned);
 
     std::map<std::string, Builder> builders;

@@ -1,0 +1,120 @@
+#include "platform/assets/assets.h"
+
+#include "platform/assets/gltf_reader.h"
+
+#include <SDL_filesystem.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <utility>
+
+namespace fangrove {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using FileTypes = std::initializer_list<std::string_view>;
+
+const FileTypes pictureTypes{".png", ".jpg"};
+
+/// The path with the first of the file types that exists, unless it has one of them already.
+std::optional<std::string> Complete(std::string_view path, FileTypes types) {
+    for (const std::string_view type : types) {
+        std::string candidate(path);
+        if (!path.ends_with(type))
+            candidate += type;
+        if (Assets::Exists(candidate))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+/// Shares the cached asset, or makes it from its path and its file's bytes.
+template <class Cache, class Make>
+auto LoadCached(Cache& cache, std::string_view name, FileTypes types, const Make& make) {
+    const std::string path = Complete(name, types).value_or(std::string(name));
+    if (const auto found = cache.find(path); found != cache.end())
+        return found->second;
+    std::string bytes = Assets::LoadText(path);
+    try {
+        return cache[path] = make(path, std::move(bytes));
+    } catch (const std::exception& failure) {
+        throw AssetError(fmt::format("The file {} is damaged: {}", (Assets::Root() / path).string(),
+                                     failure.what()));
+    }
+}
+
+} // namespace
+
+fs::path Assets::Locate() {
+    const std::unique_ptr<char, void (*)(void*)> base(SDL_GetBasePath(), SDL_free);
+    const fs::path programFolder = base ? base.get() : ".";
+    for (const char* candidate : {"assets", "../share/fangrove/assets"})
+        if (std::error_code ignored; fs::is_directory(programFolder / candidate, ignored))
+            return programFolder / candidate;
+    throw AssetError("The game's assets are missing: there is no folder " +
+                     (programFolder / "assets").string());
+}
+
+bool Assets::Exists(std::string_view path) {
+    const fs::path relative(path);
+    const bool climbsOut = relative.is_absolute() || path.find('\0') != std::string_view::npos ||
+                           std::ranges::find(relative, "..") != relative.end();
+    std::error_code ignored;
+    return !climbsOut && fs::is_regular_file(Root() / relative, ignored);
+}
+
+std::string Assets::LoadText(std::string_view path) {
+    const fs::path full = Root() / path;
+    if (!Exists(path))
+        throw AssetError(fmt::format("The file {} is missing from {}", path, Root().string()));
+    std::string bytes(fs::file_size(full), '\0');
+    if (!std::ifstream(full, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        throw AssetError(fmt::format("The file {} cannot be read", full.string()));
+    return bytes;
+}
+
+TexturePtr Assets::LoadTexture(std::string_view path) {
+    return LoadCached(
+        Current().textures, path, pictureTypes, [](const std::string& name, std::string bytes) {
+            auto texture = std::make_shared<Texture>(name, std::move(bytes), Texture::Wrap::Clamp);
+            Current().fresh.textures.emplace_back(texture);
+            return texture;
+        });
+}
+
+AudioClipPtr Assets::LoadAudioClip(std::string_view path) {
+    return LoadCached(Current().audioClips, path, {".ogg"},
+                      [](const std::string& name, std::string bytes) {
+                          return std::make_shared<AudioClip>(name, std::move(bytes));
+                      });
+}
+
+ModelPtr Assets::LoadModel(std::string_view path) {
+    return LoadCached(Current().models, path, {".glb"},
+                      [](const std::string& name, const std::string& bytes) {
+                          auto model = std::make_shared<Model>(ReadGlb(name, bytes));
+                          Current().fresh.models.emplace_back(model);
+                          return model;
+                      });
+}
+
+TexturePtr Assets::FindTexture(std::string_view path) {
+    return Complete(path, pictureTypes) ? LoadTexture(path) : nullptr;
+}
+
+void Assets::UnloadUnused() {
+    const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
+    std::erase_if(Current().models, isUnused);
+    std::erase_if(Current().textures, isUnused);
+    std::erase_if(Current().audioClips, isUnused);
+}
+
+Assets::New Assets::TakeNew() {
+    return std::exchange(fresh, {});
+}
+
+} // namespace fangrove

@@ -1,0 +1,69 @@
+#include "platform/core/log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+#include <mutex>
+#include <vector>
+
+namespace fangrove {
+
+namespace {
+
+struct Outputs {
+    Outputs() {
+        auto console = std::make_shared<spdlog::sinks::stderr_sink_st>();
+        console->set_level(spdlog::level::warn);
+        console->set_pattern("%l: %v");
+        logger.sinks().push_back(console);
+        logger.flush_on(spdlog::level::info);
+        // A full disk must not fill the console with complaints about the log itself.
+        logger.set_error_handler([](const std::string&) {});
+    }
+
+    std::recursive_mutex mutex;
+    spdlog::logger logger{"fangrove"};
+    std::vector<const Log::Listener::Callback*> listeners;
+};
+
+Outputs& TheOutputs() {
+    static Outputs outputs;
+    return outputs;
+}
+
+} // namespace
+
+Log::Listener::Listener(Callback callback) : callback(std::move(callback)) {
+    const std::scoped_lock lock(TheOutputs().mutex);
+    TheOutputs().listeners.push_back(&this->callback);
+}
+
+Log::Listener::~Listener() {
+    const std::scoped_lock lock(TheOutputs().mutex);
+    std::erase(TheOutputs().listeners, &callback);
+}
+
+void Log::Write(Level level, std::string_view line) {
+    Outputs& outputs = TheOutputs();
+    const std::scoped_lock lock(outputs.mutex);
+    outputs.logger.log(level == Level::Info      ? spdlog::level::info
+                       : level == Level::Warning ? spdlog::level::warn
+                                                 : spdlog::level::err,
+                       line);
+    for (const auto* listener : outputs.listeners)
+        (*listener)(level, line);
+}
+
+void Log::OpenFile(const std::filesystem::path& path) {
+    const std::scoped_lock lock(TheOutputs().mutex);
+    try {
+        auto file = std::make_shared<spdlog::sinks::basic_file_sink_st>(path.string(), true);
+        file->set_pattern("%T.%e %l: %v");
+        TheOutputs().logger.sinks().push_back(file);
+    } catch (const spdlog::spdlog_ex& failure) {
+        Info("No log file: {}", failure.what());
+    }
+}
+
+} // namespace fangrove

@@ -1,0 +1,32 @@
+#include "platform/draw/texture.h"
+
+#include "platform/core/log.h"
+
+#include <stdexcept>
+
+namespace fangrove {
+
+Texture::Texture(std::string name, std::string encoded, Wrap wrap)
+    : name(std::move(name)), encoded(std::move(encoded)), wrap(wrap) {
+    const auto measured = Image::Measure(this->encoded);
+    if (!measured)
+        throw std::runtime_error("not a PNG or JPEG picture");
+    size = *measured;
+}
+
+Texture::Texture(Image image) : image(std::move(image)), size(this->image.size) {}
+
+TexturePtr Texture::Solid(Color color) {
+    return std::make_shared<Texture>(Image{{2, 2}, std::vector(4, Color32::From(color))});
+}
+
+Image Texture::Pixels() const {
+    if (encoded.empty())
+        return image;
+    if (auto decoded = Image::Decode(encoded))
+        return std::move(*decoded);
+    Log::Error("The picture {} is damaged", name);
+    return {{1, 1}, {{0, 0, 0, 0}}};
+}
+
+} // namespace fangrove

@@ -1,0 +1,147 @@
+#include "platform/runtime/runtime.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
+
+namespace fangrove {
+
+namespace {
+
+template <class T>
+std::vector<std::shared_ptr<T>> StillAlive(const std::vector<std::weak_ptr<T>>& references) {
+    std::vector<std::shared_ptr<T>> alive;
+    for (const auto& reference : references)
+        if (auto target = reference.lock())
+            alive.push_back(std::move(target));
+    return alive;
+}
+
+template <class T>
+std::vector<const T*> Running() {
+    std::vector<const T*> running;
+    for (const T* component : Scene::FindAll<T>())
+        if (component->IsRunning())
+            running.push_back(component);
+    return running;
+}
+
+Screen::Quality CurrentQuality() {
+    return static_cast<Screen::Quality>(Screen::QualityLevel());
+}
+
+Picture ComposePicture() {
+    Picture picture{.gui = Gui::Quads(),
+                    .screenSize = Screen::Size(),
+                    .quality = CurrentQuality(),
+                    .time = Time::SinceSceneLoad()};
+    const auto renderers = Running<Renderer>();
+    for (const Camera* camera : Running<Camera>())
+        picture.views.push_back(ComposeView(*camera, renderers));
+    return picture;
+}
+
+} // namespace
+
+Runtime::Runtime(Devices devices)
+    : window(std::move(devices.window)), clock(std::move(devices.clock)),
+      audio(std::move(devices.audio)), random(devices.seed), screen(window->Size(), window->Dpi()),
+      prefs(std::move(devices.storage)), assets(std::move(devices.assets)),
+      application(std::move(devices.links)) {}
+
+void Runtime::Open(std::string sceneName) {
+    Scene::Load(std::move(sceneName));
+    LoadRequestedScene();
+}
+
+void Runtime::InjectPointer(Vec2 screenPoint, bool down) {
+    Inject(PointerChanged{screen.ToWindow(screenPoint), down});
+}
+
+void Runtime::RunFrame() {
+    if (!PollWindow())
+        return;
+    input.BeginFrame(screen);
+    time.Advance(clock->Lap());
+    prefs.Refresh();
+    Simulate();
+    AdvanceAudio();
+    if (Graphics* graphics = window->GetGraphics())
+        Draw(*graphics);
+    else
+        assets.TakeNew();
+    scene.RemoveDestroyed();
+    LoadRequestedScene();
+    prefs.Commit(Time::Now());
+}
+
+bool Runtime::PollWindow() {
+    for (InputEvent& event : window->PollEvents())
+        input.Enqueue(std::move(event));
+    const bool minimised = window->IsMinimised();
+    if (minimised != std::exchange(paused, minimised) && audio)
+        audio->SetPaused(minimised);
+    if (minimised)
+        clock->Lap();
+    else
+        screen.SetWindowSize(window->Size());
+    return !minimised;
+}
+
+void Runtime::Simulate() {
+    application.DeliverAnswers();
+    scene.Run(&Component::Update);
+    scene.StepRoutines();
+    scene.Run(&Component::Animate);
+    scene.Run(&Component::LateUpdate);
+    gui.BeginPass();
+    scene.Run(&Component::OnGUI, Gui::BeginTurn);
+    gui.EndPass();
+}
+
+void Runtime::AdvanceAudio() {
+    for (Component* component : scene.Components())
+        if (auto* source = dynamic_cast<AudioSource*>(component))
+            source->Advance(Time::Delta(), audio.get());
+}
+
+void Runtime::Draw(Graphics& graphics) {
+    const auto captures = screen.TakeCaptures();
+    if (!presenting && captures.empty())
+        return;
+    // The very first frame goes up before anything that it does not need is made ready.
+    if (Time::FrameCount() > 1)
+        PrepareNewAssets(graphics);
+
+    const Picture picture = ComposePicture();
+    for (const auto& [path, scale] : captures) {
+        const glm::ivec2 size = glm::ivec2(Screen::Size()) * scale;
+        if (!graphics.Capture(picture, {size.x, size.y}).SavePng(path))
+            Log::Warning("Could not write the screenshot {}", path.string());
+    }
+    if (presenting) {
+        graphics.Draw(picture, window->Size(), screen.Viewport());
+        window->Present();
+    }
+}
+
+void Runtime::PrepareNewAssets(Graphics& graphics) {
+    const Assets::New fresh = assets.TakeNew();
+    if (fresh.textures.empty() && fresh.models.empty())
+        return;
+    graphics.Prepare(StillAlive(fresh.textures), StillAlive(fresh.models), CurrentQuality());
+    clock->Lap();
+}
+
+void Runtime::LoadRequestedScene() {
+    while (scene.IsLoadRequested()) {
+        screen.SetWindowSize(window->Size());
+        screen.AdoptWindowSize();
+        time.NoteSceneLoad();
+        scene.LoadRequested();
+        Assets::UnloadUnused();
+        // The time a load takes is not frame time.
+        clock->Lap();
+    }
+}
+
+} // namespace fangrove

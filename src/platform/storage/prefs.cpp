@@ -1,0 +1,80 @@
+#include "platform/storage/prefs.h"
+
+namespace fangrove {
+
+namespace {
+
+constexpr double secondsBetweenAttempts = 2;
+
+template <class T>
+T ValueOr(const PrefValues& values, std::string_view key, T fallback) {
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+} // namespace
+
+void PrefChanges::ApplyTo(PrefValues& target) const {
+    if (clear)
+        target.clear();
+    for (const auto& [key, value] : values) {
+        if (value)
+            target[key] = *value;
+        else
+            target.erase(key);
+    }
+}
+
+Prefs::Prefs(std::unique_ptr<PrefStorage> prefStorage) : storage(std::move(prefStorage)) {
+    Refresh();
+}
+
+Prefs::~Prefs() {
+    Commit(nextAttempt);
+}
+
+int Prefs::GetInt(std::string_view key, int fallback) {
+    return ValueOr(Current().values, key, fallback);
+}
+
+float Prefs::GetFloat(std::string_view key, float fallback) {
+    return ValueOr(Current().values, key, fallback);
+}
+
+std::string Prefs::GetString(std::string_view key, std::string fallback) {
+    return ValueOr(Current().values, key, std::move(fallback));
+}
+
+void Prefs::Set(std::string_view key, PrefValue value) {
+    Current().values[std::string(key)] = value;
+    Current().unsaved.values[std::string(key)] = std::move(value);
+}
+
+void Prefs::Delete(std::string_view key) {
+    Current().values.erase(std::string(key));
+    Current().unsaved.values[std::string(key)] = std::nullopt;
+}
+
+void Prefs::DeleteAll() {
+    Current().values.clear();
+    Current().unsaved = {.clear = true};
+}
+
+void Prefs::Refresh() {
+    if (auto stored = storage ? storage->ReadIfChanged() : std::nullopt) {
+        values = std::move(*stored);
+        unsaved.ApplyTo(values);
+    }
+}
+
+void Prefs::Commit(double now) {
+    if (unsaved.IsEmpty() || now < nextAttempt)
+        return;
+    if (!storage || storage->Commit(unsaved))
+        unsaved = {};
+    else
+        nextAttempt = now + secondsBetweenAttempts;
+}
+
+} // namespace fangrove

@@ -1,0 +1,142 @@
+#include "platform/storage/sqlite_storage.h"
+
+#include "platform/core/log.h"
+
+#include <utility>
+
+namespace fangrove {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+PrefValues ReadAll(SqliteDatabase& database) {
+    PrefValues values;
+    for (const auto& row : database.Run("SELECT key, value FROM prefs")) {
+        const auto& key = row[0];
+        const auto& value = row[1];
+        if (key && value && std::holds_alternative<std::string>(*key))
+            values[std::get<std::string>(*key)] = *value;
+    }
+    return values;
+}
+
+void WriteAll(SqliteDatabase& database, const PrefChanges& changes) {
+    database.Run("BEGIN IMMEDIATE");
+    if (changes.clear)
+        database.Run("DELETE FROM prefs");
+    for (const auto& [key, value] : changes.values) {
+        if (value)
+            database.Run("REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, *value});
+        else
+            database.Run("DELETE FROM prefs WHERE key = ?", {key});
+    }
+    database.Run("COMMIT");
+}
+
+/// False also when the system cannot tell.
+bool IsAbsent(const fs::path& path) {
+    std::error_code error;
+    return fs::status(path, error).type() == fs::file_type::not_found;
+}
+
+} // namespace
+
+SqliteStorage::SqliteStorage(const fs::path& folder) : path(folder / "prefs.db") {}
+
+void SqliteStorage::Connect() {
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    SqliteDatabase opened(path, SqliteDatabase::Access::ReadWrite);
+    opened.CheckIntegrity();
+    opened.Run("PRAGMA journal_mode = WAL");
+    opened.Run("PRAGMA synchronous = FULL");
+    opened.Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    database = std::move(opened);
+    seenVersion.clear();
+}
+
+std::optional<PrefValues> SqliteStorage::ReadIfChanged() {
+    if (!std::exchange(hasRead, true))
+        return ReadFirstTime();
+    if (!database)
+        return std::nullopt;
+    try {
+        auto version = database->Run("PRAGMA data_version");
+        if (version == seenVersion)
+            return std::nullopt;
+        seenVersion = std::move(version);
+        return ReadAll(*database);
+    } catch (const SqliteError&) {
+        database.reset();
+        return std::nullopt;
+    }
+}
+
+PrefValues SqliteStorage::ReadFirstTime() {
+    try {
+        Connect();
+        return ReadAll(*database);
+    } catch (const SqliteError& error) {
+        database.reset();
+        if (error.MeansDamage())
+            SetAside(error);
+    }
+    if (IsAbsent(path))
+        return {};
+    try {
+        // On a read-only or full disk the usual connection fails, since it needs files of its own.
+        SqliteDatabase snapshot(path, SqliteDatabase::Access::Snapshot);
+        return ReadAll(snapshot);
+    } catch (const SqliteError& error) {
+        std::error_code unknown;
+        if (fs::file_size(path, unknown) == 0)
+            return {};
+        mustNotWrite = true;
+        Log::Warning("The saved game {} cannot be read ({}), so it is left as it is.",
+                     path.string(), error.what());
+        return {};
+    }
+}
+
+void SqliteStorage::SetAside(const SqliteError& damage) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = path.parent_path() / fmt::format("prefs.damaged-{}.db", number);
+    std::error_code failure;
+    fs::rename(path, aside, failure);
+    mustNotWrite = static_cast<bool>(failure);
+    if (failure)
+        return;
+    for (const char* companion : {"-wal", "-shm"})
+        fs::rename(path.string() + companion, aside.string() + companion, failure);
+    Log::Warning("The saved game is damaged ({}). It has been kept as {}, and a new one begun.",
+                 damage.what(), aside.string());
+}
+
+bool SqliteStorage::Commit(const PrefChanges& changes) {
+    if (mustNotWrite) {
+        ReportCannotSave("it could not be read");
+        return false;
+    }
+    try {
+        if (!database)
+            Connect();
+        WriteAll(*database, changes);
+        hasReported = false;
+        return true;
+    } catch (const SqliteError& error) {
+        // Closing rolls the transaction back, and a new connection will see a disk that has mended.
+        database.reset();
+        ReportCannotSave(error.what());
+        return false;
+    }
+}
+
+void SqliteStorage::ReportCannotSave(const char* reason) {
+    if (!std::exchange(hasReported, true))
+        Log::Warning("Progress cannot be saved to {} for now ({}). The game plays on.",
+                     path.string(), reason);
+}
+
+} // namespace fangrove
