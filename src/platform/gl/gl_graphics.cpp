@@ -1,0 +1,238 @@
+#include "platform/gl/gl_graphics.h"
+
+#include "platform/gl/gl_texture.h"
+#include "platform/scene/scene_object.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include <algorithm>
+#include <set>
+
+namespace fangrove {
+
+namespace {
+
+constexpr GLsizei oneTriangle = 3;
+
+void Toggle(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+void Clear(Color color, GLbitfield buffers) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(buffers);
+}
+
+void SetFontUniforms(GlProgram& program, const Material& material) {
+    constexpr float offsetUnit = 0.01F;
+    program.Set("edges",
+                Vec4(material.GetFloat("_AlphaMin"), material.GetFloat("_AlphaMax"),
+                     material.GetFloat("_ShadowAlphaMin"), material.GetFloat("_ShadowAlphaMax")));
+    program.Set("shadowColor", material.GetColor("_ShadowColor"));
+    program.Set("shadowOffset", offsetUnit * Vec2(material.GetFloat("_ShadowOffsetU"),
+                                                  -material.GetFloat("_ShadowOffsetV")));
+}
+
+std::vector<Mat4> BoneMatrices(const Skin& skin) {
+    std::vector<Mat4> matrices;
+    for (std::size_t i = 0; i < skin.bones.size(); ++i)
+        matrices.push_back(skin.bones[i]->WorldMatrix() * skin.inverseBindMatrices[i]);
+    return matrices;
+}
+
+void AppendQuad(const GuiQuad& quad, MeshData& mesh) {
+    const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+    const Rect& uv = quad.uv;
+    for (const Vec2 corner : quad.corners)
+        mesh.positions.emplace_back(corner, 0);
+    mesh.uvs.insert(mesh.uvs.end(),
+                    {{uv.x, uv.YMax()}, {uv.XMax(), uv.YMax()}, {uv.XMax(), uv.y}, {uv.x, uv.y}});
+    mesh.colors.insert(mesh.colors.end(), 4, Color32::From(quad.color));
+    for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0})
+        mesh.subMeshes.back().push_back(first + corner);
+}
+
+/// A picture and depth buffer to draw into instead of the window, for as long as it lives.
+class OffscreenTarget {
+public:
+    explicit OffscreenTarget(PixelSize size) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+        Attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0, size);
+        Attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, size);
+    }
+
+private:
+    static void Attach(const GlRenderbufferObject& buffer, GLenum format, GLenum attachment,
+                       PixelSize size) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.width, size.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+    }
+
+    GlRenderbufferObject color;
+    GlRenderbufferObject depth;
+    GlFramebufferObject framebuffer;
+};
+
+} // namespace
+
+bool GlGraphics::IsSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+GlProgram& GlGraphics::Apply(const Pass& pass, const Material& material, bool skinned) {
+    const ShaderFeatures features(material, skinned, pass.quality);
+    GlProgram& program = programs.try_emplace(features, features).first->second;
+    program.Use();
+    Toggle(GL_BLEND, features.blends);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Toggle(GL_CULL_FACE, features.cullsBackFaces);
+    Toggle(GL_DEPTH_TEST, pass.testsDepth);
+    glDepthMask(features.writesDepth);
+    if (features.textured)
+        GlTexture::Bind(*material.texture, GlProgram::imageUnit);
+    if (features.detailed)
+        GlTexture::Bind(*material.detail, GlProgram::detailUnit);
+
+    program.Set("view", pass.view);
+    program.Set("projection", pass.projection);
+    program.Set("tint", material.color);
+    program.Set("uvTransform", Vec4(material.textureScale, material.textureOffset));
+    if (features.sways)
+        program.Set("time", pass.time);
+    if (features.hazy) {
+        program.Set("haze", pass.atmosphere.haze);
+        program.Set("hazeRange", Vec2(pass.atmosphere.hazeStart, pass.atmosphere.hazeEnd));
+    }
+    if (features.lit) {
+        program.Set("sun", pass.atmosphere.sun);
+        program.Set("shade", pass.atmosphere.shade);
+        program.Set("gloss", material.GetFloat("_Gloss"));
+    }
+    if (features.font)
+        SetFontUniforms(program, material);
+    return program;
+}
+
+void GlGraphics::Draw(const Picture& picture, PixelSize windowSize, Rect viewport) {
+    const glm::ivec4 area(viewport.x, viewport.y, viewport.width, viewport.height);
+    glViewport(area.x, area.y, area.z, area.w);
+    glDisable(GL_SCISSOR_TEST);
+    Clear(Color::Black(), GL_COLOR_BUFFER_BIT);
+    glScissor(area.x, area.y, area.z, area.w);
+    Toggle(GL_SCISSOR_TEST, PixelSize{area.z, area.w} != windowSize);
+    for (const Picture::View& view : picture.views)
+        DrawView(picture, view);
+    DrawGui(picture);
+}
+
+void GlGraphics::DrawView(const Picture& picture, const Picture::View& view) {
+    const Camera& camera = *view.camera;
+    // The interface is all transparent and sorted, so it has no use for the depth buffer.
+    const Pass pass{camera.ViewMatrix(), camera.ProjectionMatrix(),
+                    camera.atmosphere,   picture.quality,
+                    picture.time,        camera.layer == Layer::World};
+    Clear(camera.background.value_or(Color::Black()),
+          (camera.background ? GL_COLOR_BUFFER_BIT : 0) |
+              (pass.testsDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    for (const auto& [renderer, material, subMesh] : view.surfaces) {
+        if (material->shader == Shader::Glow && picture.quality != Screen::Quality::Simple)
+            continue;
+        const bool skinned = !renderer->skin.bones.empty();
+        GlProgram& program = Apply(pass, *material, skinned);
+        if (skinned)
+            program.SetBones(BoneMatrices(renderer->skin));
+        else
+            program.Set("model", renderer->Object().WorldMatrix());
+        GlMesh::Of(*renderer->mesh).Draw(subMesh);
+    }
+}
+
+void GlGraphics::DrawGui(const Picture& picture) {
+    MeshData mesh;
+    std::vector<const GuiQuad*> batches;
+    for (const GuiQuad& quad : picture.gui) {
+        if (batches.empty() || batches.back()->texture != quad.texture ||
+            batches.back()->material != quad.material) {
+            batches.push_back(&quad);
+            mesh.subMeshes.emplace_back();
+        }
+        AppendQuad(quad, mesh);
+    }
+    if (batches.empty())
+        return;
+    guiMesh.Upload(mesh, GL_STREAM_DRAW);
+
+    const Vec2 size = picture.screenSize;
+    const Pass pass{.projection = glm::ortho(0.0F, size.x, size.y, 0.0F)};
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        Material sprite;
+        sprite.texture = batches[i]->texture;
+        Apply(pass, batches[i]->material ? *batches[i]->material : sprite, false)
+            .Set("model", Mat4(1));
+        guiMesh.Draw(i);
+    }
+}
+
+Image GlGraphics::Capture(const Picture& picture, PixelSize size) {
+    const OffscreenTarget target(size);
+    Draw(picture, size, {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)});
+    Image image{size, std::vector<Color32>(std::size_t{1} * size.width * size.height)};
+    for (int row = 0; row < size.height; ++row)
+        glReadPixels(0, size.height - 1 - row, size.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &image.pixels[std::size_t{1} * row * size.width]);
+    return image;
+}
+
+void GlGraphics::Prepare(std::span<const TexturePtr> textures, std::span<const ModelPtr> models,
+                         Screen::Quality quality) {
+    std::set<TexturePtr> all(textures.begin(), textures.end());
+    for (const ModelPtr& model : models)
+        for (const Model::Node& node : model->nodes)
+            for (const MaterialPtr& material : node.materials)
+                all.insert({material->texture, material->detail});
+    all.erase(nullptr);
+    GlTexture::UploadAll(std::vector(all.begin(), all.end()));
+
+    // Drivers finish compiling a shader only when it first draws, and again for each kind of
+    // texture. So everything draws one triangle now, which the coming frame clears away.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, 1, 1);
+    WarmInterface(textures);
+    for (const ModelPtr& model : models)
+        WarmModel(*model, quality);
+    glFinish();
+}
+
+void GlGraphics::WarmInterface(std::span<const TexturePtr> textures) {
+    guiMesh.Upload({.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, .subMeshes = {{0, 1, 2}}},
+                   GL_STREAM_DRAW);
+    std::vector<TexturePtr> kinds{nullptr, Texture::Solid(Color::White())};
+    kinds.insert(kinds.end(), textures.begin(), textures.end());
+    for (const TexturePtr& texture : kinds) {
+        Apply({}, *Material::Create(Shader::Sprite, texture), false).Set("model", Mat4(1));
+        guiMesh.Draw(0);
+    }
+}
+
+void GlGraphics::WarmModel(const Model& model, Screen::Quality quality) {
+    const Pass pass{.quality = quality, .testsDepth = true};
+    for (const Model::Node& node : model.nodes) {
+        for (std::size_t i = 0; i < node.materials.size(); ++i) {
+            Material material = *node.materials[i];
+            const auto warm = [&] {
+                Apply(pass, material, !node.bones.empty());
+                GlMesh::Of(*node.mesh).Draw(i, oneTriangle);
+            };
+            warm();
+            if (material.shader == Shader::Lit) {
+                material.shader = Shader::LitFading;
+                warm();
+            }
+        }
+    }
+}
+
+} // namespace fangrove

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/draw/graphics.h"
+#include "platform/gl/gl_mesh.h"
+#include "platform/gl/gl_program.h"
+
+namespace fangrove {
+
+/// Draws with OpenGL ES 3.0, in the context that is current for as long as it lives.
+class GlGraphics : public Graphics {
+public:
+    /// Whether the current context draws on the processor.
+    static bool IsSoftware();
+
+    void Prepare(std::span<const TexturePtr> textures, std::span<const ModelPtr> models,
+                 Screen::Quality quality) override;
+    void Draw(const Picture& picture, PixelSize windowSize, Rect viewport) override;
+    Image Capture(const Picture& picture, PixelSize size) override;
+
+private:
+    /// What everything drawn through one camera has in common.
+    struct Pass {
+        Mat4 view{1};
+        Mat4 projection{1};
+        Atmosphere atmosphere;
+        Screen::Quality quality = Screen::Quality::Simple;
+        float time = 0;
+        bool testsDepth = false;
+    };
+
+    GlProgram& Apply(const Pass& pass, const Material& material, bool skinned);
+    void DrawView(const Picture& picture, const Picture::View& view);
+    void DrawGui(const Picture& picture);
+    void WarmInterface(std::span<const TexturePtr> textures);
+    void WarmModel(const Model& model, Screen::Quality quality);
+
+    std::map<ShaderFeatures, GlProgram> programs;
+    GlMesh guiMesh;
+};
+
+} // namespace fangrove
