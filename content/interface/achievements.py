@@ -118,7 +118,9 @@ def write_atlas(sprites):
         }
     # Tinted views stretch the plain sprite, so filtering must find white beyond its edges too.
     x, y = places["white"]
-    atlas.paste("white", (x - 2, y - 2, x + sprites["white"].width + 2, y + sprites["white"].height + 2))
+    atlas.paste(
+        "white", (x - 2, y - 2, x + sprites["white"].width + 2, y + sprites["white"].height + 2)
+    )
     save(atlas, "achievements/atlas.png")
     description = json.dumps({"frames": records}, indent=1)
     (OUTPUT / "achievements" / "atlas.json").write_text(description + "\n")
@@ -134,5 +136,7 @@ def make():
     write_atlas({**sprites, "white": Image.new("RGBA", (8, 8), "white")})
 
     header().save("achievements/AchievementHeader.png")
-    background = frames.backdrop().image().crop((300, 50, 1500, 850)).resize((720, 480), Image.LANCZOS)
+    background = (
+        frames.backdrop().image().crop((300, 50, 1500, 850)).resize((720, 480), Image.LANCZOS)
+    )
     save(background, "achievements/AchievementBackground.png")

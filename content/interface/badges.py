@@ -12,7 +12,9 @@ SIZE = 42
 
 def view(sky, sun, *scenery):
     """A landscape 100 units across, for the inside of a medallion."""
-    return gradient("sky", *sky) + rect(-50, -50, 100, 82, fill="url(#sky)") + sun + "".join(scenery)
+    return (
+        gradient("sky", *sky) + rect(-50, -50, 100, 82, fill="url(#sky)") + sun + "".join(scenery)
+    )
 
 
 def ground(colour):

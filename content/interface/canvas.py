@@ -92,7 +92,9 @@ class Canvas:
         for octave in range(octaves):
             cells = [int(side / self.density / grain * 2**octave) + 2 for side in self.shape]
             coarse = Image.fromarray(self.random.standard_normal(cells, np.float32))
-            total = total + np.asarray(coarse.resize(self.shape[::-1], Image.BICUBIC)) * 0.6**octave
+            total = (
+                total + np.asarray(coarse.resize(self.shape[::-1], Image.BICUBIC)) * 0.6**octave
+            )
         return total
 
     def depth(self, mask):
@@ -125,7 +127,9 @@ class Canvas:
         self.lay(drawn[..., :3], drawn[..., 3] * within)
 
     def shadow(self, shape, size=1, strength=0.8):
-        dropped = ndimage.shift(self.mask(shape), np.array([0.6, 0.25]) * size * self.density, order=0)
+        dropped = ndimage.shift(
+            self.mask(shape), np.array([0.6, 0.25]) * size * self.density, order=0
+        )
         self.lay("#070301", strength * self.blur(dropped, 0.6 * size))
 
     def glow(self, x, y, radius, colour, strength=1):
@@ -205,7 +209,9 @@ class Canvas:
 
     def image(self, size=None):
         size = tuple(size or self.size)
-        channels = (Image.fromarray(self.pixels[..., i]).resize(size, Image.LANCZOS) for i in range(4))
+        channels = (
+            Image.fromarray(self.pixels[..., i]).resize(size, Image.LANCZOS) for i in range(4)
+        )
         pixels = np.dstack([np.asarray(channel) for channel in channels])
         pixels[..., :3] /= np.maximum(pixels[..., 3:], 1e-4)
         return Image.fromarray(np.rint(pixels.clip(0, 1) * 255).astype(np.uint8))
@@ -228,7 +234,9 @@ def quantised(image):
     """Reduces a dark-edged picture to 256 colours."""
     source = io.BytesIO()
     image.save(source, "PNG", compress_level=1)
-    png = subprocess.check_output(["pngquant", "--floyd=0.4", "-"], input=source.getvalue())
+    png = subprocess.check_output(
+        ["pngquant", "--speed=1", "--floyd=0.4", "-"], input=source.getvalue()
+    )
     reduced = Image.open(io.BytesIO(png))
     # pngquant leaves its clear entry green, which would show as a fringe.
     palette = reduced.getpalette()

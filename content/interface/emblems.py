@@ -68,7 +68,13 @@ def saguaro(colour):
 
 def acacia(colour):
     boughs = "M0 0C3-20 0-32-4-42C-14-54-30-60-42-70M-3-40C8-52 26-58 40-70M-6-46L-4-76M18-56L16-76"
-    crown = ((-42, -73, 27, 6), (38, -73, 30, 6), (-14, -83, 36, 8), (20, -83, 32, 7), (0, -90, 24, 5))
+    crown = (
+        (-42, -73, 27, 6),
+        (38, -73, 30, 6),
+        (-14, -83, 36, 8),
+        (20, -83, 32, 7),
+        (0, -90, 24, 5),
+    )
     return line(boughs, 5, colour) + group(*(ellipse(*tuft) for tuft in crown), fill=colour)
 
 
@@ -103,6 +109,8 @@ def fern(colour, leaflets=17):
     """A frond that arches to the right."""
     parts = [line("M0 0Q0-55 28-100", 1.4, colour)]
     for t in np.linspace(0.12, 0.98, leaflets):
-        pair = mirrored(at(0, 0, path(LEAFLET), turn=62, scale=0.05 + 0.2 * np.sin(np.pi * t**0.8)))
+        pair = mirrored(
+            at(0, 0, path(LEAFLET), turn=62, scale=0.05 + 0.2 * np.sin(np.pi * t**0.8))
+        )
         parts.append(at(28 * t * t, -110 * t + 10 * t * t, pair, turn=32 * t))
     return group(*parts, fill=colour)

@@ -4,13 +4,12 @@ from pathlib import Path
 
 import numpy as np
 
-from svg import circle, ellipse, group, line, path, stroked, through
+from svg import circle, ellipse, group, line, path, points, stroked, through
 
 
 def coastlines():
-    lines = (Path(__file__).parent / "coastlines.txt").read_text().splitlines()
-    rings = (line.split() for line in lines if not line.startswith("#"))
-    return [np.array([pair.split(",") for pair in ring], float) for ring in rings]
+    rings = (Path(__file__).parent / "coastlines.txt").read_text().splitlines()
+    return [points(ring) for ring in rings if not ring.startswith("#")]
 
 
 def on_chart(longitude, latitude):

@@ -122,7 +122,9 @@ def loading_mark(width, height, centre):
 
 def quest_mark():
     canvas = Canvas.centred(24, density=5)
-    sheet = rect(-8, -7, 16, 14, fill="#e6cd94") + at(0, 0, emblems.CROSS, scale=0.1, fill="#b5230f")
+    sheet = rect(-8, -7, 16, 14, fill="#e6cd94") + at(
+        0, 0, emblems.CROSS, scale=0.1, fill="#b5230f"
+    )
     canvas.solid(at(0, 0, sheet, turn=-10), 1, 0)
     canvas.solid(at(0, 0, mirrored(rect(6.5, -8.5, 3.6, 17, 1.6, fill="#cfae70")), turn=-10), 1.8)
     return canvas
@@ -155,7 +157,9 @@ def make():
     tintable(103, 290, needle).save("compass_needle.png", exact=True)
     chevron = path("M-30-232L0-216L30-232L0-186Z")
     tintable(450, 450, at(0, 0, around(4, chevron), turn=45)).save("finger_arrows.png", exact=True)
-    tintable(32, 32, at(0, 0, emblems.CROSS, scale=0.26), 4, halo=0.5).save("map_cross.png", exact=True)
+    tintable(32, 32, at(0, 0, emblems.CROSS, scale=0.26), 4, halo=0.5).save(
+        "map_cross.png", exact=True
+    )
     danger().save("danger.png", exact=True)
 
     loading_mark(108.56, 28.49, at(0, 0, emblems.HOURGLASS, scale=0.15)).save("loading.png")

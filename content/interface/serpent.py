@@ -3,7 +3,7 @@
 import numpy as np
 
 from canvas import GOLD
-from svg import at, circle, clipped, ellipse, group, line, mirrored, path, spline, through
+from svg import at, circle, clipped, ellipse, group, line, mirrored, path, points, spline, through
 
 # Heads look along +x from a neck that is 18 units thick.
 HEAD_FROM_ABOVE = "M-3-8C2-10 4-16 13-15C22-14 33-8 36-3V3C33 8 22 14 13 15C4 16 2 10-3 8Z"
@@ -14,7 +14,7 @@ GAPING_HEAD = (
 GAPE = "M14 1L46-18C35-8 32 5 39 18Z"
 GAPING_FANGS = "M45-17C50-10 50-2 45 6C45-2 43-9 39-14ZM39 17L39 10L35 14ZM33 13L33 7L29 10Z"
 GAPING_TONGUE = "M24 3C36 2 42 13 54 9M54 9L63 3M54 9L64 12"
-
+ROW_OF_SCALES = "".join(f"M{start}q-3 1.7 0 3.4" for start in ("0-9.7", "2-6.7", "0-3.7", "2-.7"))
 # The head alone, as an emblem.
 STRIKING_HEAD = at(
     -46, 3, path(GAPING_HEAD), path(GAPING_FANGS), ellipse(34, -20, 4, 2.6, fill="black"), scale=1.6
@@ -22,8 +22,8 @@ STRIKING_HEAD = at(
 
 
 class Serpent:
-    def __init__(self, points, girth):
-        self.spine = spline(points)
+    def __init__(self, course, girth):
+        self.spine = spline(course)
         along = np.linspace(0, 1, len(self.spine))
         self.radius = girth / 2 * np.interp(along, (0, 0.15, 0.4, 0.75, 1), (0.06, 0.6, 1, 1, 0.78))
         tangent = np.gradient(self.spine, axis=0)
@@ -66,13 +66,11 @@ class Serpent:
             self.at_neck(path(GAPE, fill="#8c1f26"), line(GAPING_TONGUE, 2, "#d8343a")), 1.5, 0.1
         )
         canvas.solid(self.at_neck(path(GAPING_FANGS, fill="#fff6df")), 1, shadow=0.5)
-        scales = "".join(line(f"M{x} {y - 1.7}q-3 1.7 0 3.4", 0.5, "black", opacity=0.35)
-                         for x, y in ((0, -8), (2, -5), (0, -2), (2, 1)))  # fmt: skip
         body = path(self.band(), fill=skin) + clipped(
             "body",
             path(self.band()),
             self.marks(2, path("M-9-4L0-12L9-4L0 3Z", fill=marking, stroke=belly, stroke_width=1)),
-            self.marks(0.4, scales),
+            self.marks(0.4, line(ROW_OF_SCALES, 0.5, "black", opacity=0.35)),
             path(self.band(0.42, 1), fill=belly),
             self.marks(0.45, line("M0 4.5V10", 0.6, "#7a5a22")),
         )
@@ -96,5 +94,5 @@ class Serpent:
 
 def coiled(size):
     """The game's crest: a snake in an S, centred on the origin and `size` units high."""
-    points = ((-30, 30), (-12, 43), (14, 40), (24, 22), (4, 6), (-18, -6), (-21, -25), (-5, -35), (7, -33))
-    return Serpent(np.array(points) * size / 100, girth=0.17 * size)
+    course = points("-30,30 -12,43 14,40 24,22 4,6 -18,-6 -21,-25 -5,-35 7,-33")
+    return Serpent(course * size / 100, girth=0.17 * size)

@@ -58,22 +58,27 @@ def text(words, x, y, size, family="Averia Serif GWF", **style):
     return element("text", words, x=x, y=y, text_anchor="middle", **font, **style)
 
 
-def through(points, closed=True):
-    """The outline that joins the points with straight lines."""
-    return "M" + "L".join(f"{x:.2f} {y:.2f}" for x, y in points) + ("Z" if closed else "")
+def through(corners, closed=True):
+    """The outline that joins the corners with straight lines."""
+    return "M" + "L".join(f"{x:.2f} {y:.2f}" for x, y in corners) + ("Z" if closed else "")
 
 
-def star(outer, inner, points=5, **style):
-    angles = np.arange(2 * points) * np.pi / points
-    radii = np.tile([outer, inner], points)
+def star(outer, inner, tips=5, **style):
+    angles = np.arange(2 * tips) * np.pi / tips
+    radii = np.tile([outer, inner], tips)
     return path(through(zip(radii * np.sin(angles), -radii * np.cos(angles))), **style)
 
 
-def spline(points, samples=240):
-    """Evenly spaced places on a smooth curve through the points."""
-    points = np.array(points, float)
-    lengths = np.r_[0, np.cumsum(np.hypot(*np.diff(points, axis=0).T))]
-    return CubicSpline(lengths, points, bc_type="natural")(np.linspace(0, lengths[-1], samples))
+def points(listed):
+    """Reads points written as SVG writes them: "x,y x,y"."""
+    return np.array([pair.split(",") for pair in listed.split()], float)
+
+
+def spline(knots, samples=240):
+    """Evenly spaced places on a smooth curve through the knots."""
+    knots = np.array(knots, float)
+    lengths = np.r_[0, np.cumsum(np.hypot(*np.diff(knots, axis=0).T))]
+    return CubicSpline(lengths, knots, bc_type="natural")(np.linspace(0, lengths[-1], samples))
 
 
 def gradient(name, *colours):

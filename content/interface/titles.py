@@ -6,8 +6,9 @@ import emblems
 from badges import flat, medallion
 from canvas import GOLD, Canvas, fade
 from serpent import Serpent
-from svg import at, group, line, mirrored, path, text
+from svg import at, group, line, mirrored, path, points, text
 
+LOGO_Y = 74
 NAMES = {
     "english": text("Fangrove", -24, 16, 60, letter_spacing=-0.5),
     "chinese": text("芳格罗", -24, 17, 66, "LXGW WenKai", letter_spacing=8),
@@ -23,10 +24,13 @@ def leaf(colour):
 
 def grove(canvas):
     """Three ranks of foliage that fan out behind the name."""
-    ferns = (at(x, 10, emblems.fern("#1f5a2c"), turn=turn, scale=0.66) for x, turn in ((6, -8), (44, 14), (74, 42)))
+    ferns = (
+        at(x, 10, emblems.fern("#1f5a2c"), turn=turn, scale=0.66)
+        for x, turn in ((6, -8), (44, 14), (74, 42))
+    )
     canvas.solid(at(-24, 0, mirrored(*ferns)), 1, 0.03)
     for colour, size, spots in (
-        ("#1c5530", 0.58, ((0, 0), (26, 26), (62, 48), (84, 80))),
+        ("#1c5530", 0.58, ((0, 0), (26, 26), (62, 48), (76, 76))),
         ("#3c8a3a", 0.46, ((10, 16), (44, 38), (78, 62))),
     ):
         leaves = (at(x, 4, leaf(colour), turn=turn, scale=size) for x, turn in spots)
@@ -34,9 +38,12 @@ def grove(canvas):
 
 
 def logo(language):
-    canvas = Canvas.centred(320, 120)
+    canvas = Canvas.centred(344, 129)
     grove(canvas)
-    body = ((-150, 22), (-132, 38), (-98, 35), (-58, 45), (-12, 38), (34, 46), (80, 41), (118, 44), (139, 28), (131, 6), (114, -9), (108, -23), (114, -31), (120, -31))
+    body = points(
+        "-150,22 -132,38 -98,35 -58,45 -12,38 34,46 80,41 118,44 139,28 "
+        "131,6 114,-9 108,-23 114,-31 120,-31"
+    )
     Serpent(body, girth=14).paint_striking(canvas)
 
     def lettering(thickening):
@@ -53,18 +60,20 @@ def icon():
     canvas = Canvas.centred(64, density=4)
     medallion(canvas, 30.5, flat("#2a160c"), GOLD)
     canvas.glow(2, -2, 14, "#c8641e", 0.7)
-    body = ((17, 13), (8, 20), (-6, 19), (-15, 10), (-17, -1), (-12, -5), (-8, -5))
+    body = points("17,13 8,20 -6,19 -15,10 -17,-1 -12,-5 -8,-5")
     Serpent(body, girth=12).paint_striking(canvas)
     return canvas
 
 
-def titled(mark, y, scale, dimming):
+def titled(mark, dimming):
     canvas = Canvas.wide()
     canvas.photograph("title.jpg")
     canvas.shade(1 - dimming)
-    canvas.shade(1 - 0.45 * np.exp(-(((canvas.x - 240) / 190) ** 2) - ((canvas.y - y) / 62) ** 2))
+    canvas.shade(
+        1 - 0.45 * np.exp(-(((canvas.x - 240) / 190) ** 2) - ((canvas.y - LOGO_Y) / 62) ** 2)
+    )
     canvas.shade(1 - 0.55 * fade(canvas.y, 235, 320))
-    canvas.place(mark, 240, y, scale)
+    canvas.place(mark, 240, LOGO_Y)
     return canvas
 
 
@@ -74,5 +83,5 @@ def make():
         mark = logo(language)
         mark.save(f"logo_{language}.png")
         # The splash dissolves into the menu, so the logo keeps its place while the light comes up.
-        titled(mark, 74, 1, dimming=0.25).save(f"splash_{language}.jpg")
-        titled(mark, 74, 1, dimming=0).save(f"menu_{language}.jpg")
+        titled(mark, dimming=0.25).save(f"splash_{language}.jpg")
+        titled(mark, dimming=0).save(f"menu_{language}.jpg")

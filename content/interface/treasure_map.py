@@ -4,7 +4,7 @@ import numpy as np
 
 import emblems
 from canvas import INK, fade
-from svg import at, ellipse, group, line, path, rect, through
+from svg import at, ellipse, group, line, path, points, rect, through
 
 # Where the game moves the cross, measured from the overlay box's top left corner.
 CENTRE = np.array([186.53, 120.875])
@@ -32,11 +32,23 @@ DEAD_TREE = path(
 )
 STANDING_STONE = group(
     path("M-12 0L-13-18L-10-30L-3-33L2-27L3 0Z", fill="#bdb094"),
-    line("M-5-21a1.5 1.5 0 1 1 1.5 1.5a3.4 3.4 0 1 1 2-5.5M-10-12l2.5-3l2.5 3l2.5-3l2.5 3M-9-7H0", 0.7, INK),
-    *(ellipse(*stone, fill="#cdbf9f") for stone in ((9, -2, 4, 2.4), (17, -2, 4, 2.4), (13, -6, 4.4, 2.3), (13, -10, 2.8, 2))),
+    line(
+        "M-5-21a1.5 1.5 0 1 1 1.5 1.5a3.4 3.4 0 1 1 2-5.5M-10-12l2.5-3l2.5 3l2.5-3l2.5 3M-9-7H0",
+        0.7,
+        INK,
+    ),
+    *(
+        ellipse(*stone, fill="#cdbf9f")
+        for stone in ((9, -2, 4, 2.4), (17, -2, 4, 2.4), (13, -6, 4.4, 2.3), (13, -10, 2.8, 2))
+    ),
 )
 # The game's cross sits on the trail, so each landmark stands to one side of its place.
-LANDMARKS = ((0, CAMP, (0, 29)), (0.25, ARCH, (-27, 13)), (0.5, DEAD_TREE, (0, -6)), (0.75, STANDING_STONE, (24, 15)))
+LANDMARKS = (
+    (0, CAMP, (0, 29)),
+    (0.25, ARCH, (-27, 13)),
+    (0.5, DEAD_TREE, (0, -6)),
+    (0.75, STANDING_STONE, (24, 15)),
+)
 
 
 def on_trail(position):
@@ -51,7 +63,11 @@ def trail():
         dx, dy = on_trail(position + 0.01) - on_trail(position - 0.01)
         head = path("M6 0L-4-4.5L-2 0L-4 4.5Z", fill=INK)
         arrows.append(at(*on_trail(position), head, turn=np.degrees(np.arctan2(dy, dx))))
-    return line(loop, 7, SHADE, opacity=0.35) + line(loop, 1.5, INK, stroke_dasharray="3.5 4") + "".join(arrows)
+    return (
+        line(loop, 7, SHADE, opacity=0.35)
+        + line(loop, 1.5, INK, stroke_dasharray="3.5 4")
+        + "".join(arrows)
+    )
 
 
 def landmarks():
@@ -66,13 +82,14 @@ def landmarks():
 def countryside():
     hill = line("M-13 0Q-6-9-1-12Q5-8 13 0M0-10L2-5M3-8L5-3M6-5L8-1", 0.8, INK)
     tuft = line("M0 0V-3.5M-1.5 0L-3-2.6M1.5 0L3-2.6", 0.6, INK)
-    hills = ((40, 82), (58, 77), (76, 84), (286, 177), (306, 171), (322, 180), (312, 82))
-    tufts = ((104, 78), (96, 166), (150, 110), (222, 104), (232, 138), (140, 136), (262, 70), (256, 178), (38, 112), (322, 110), (114, 180))
-    pond = path("M168 118C174 108 190 113 198 112C212 112 210 124 196 125C186 127 164 128 168 118Z", fill="#8fa596", stroke=INK, stroke_width=0.7)
+    hills = points("40,82 58,77 76,84 286,177 306,171 322,180 312,82")
+    tufts = points(
+        "104,78 96,166 150,110 178,120 200,116 222,104 232,138 140,136 "
+        "262,70 256,178 38,112 322,110 114,180"
+    )
     return group(
         *(at(*spot, hill) for spot in hills),
         *(at(*spot, tuft) for spot in tufts),
-        at(0, 0, pond, line("M178 118q2-1.5 4 0t4 0M190 120q2-1.5 4 0t4 0", 0.5, INK)),
         at(292, 88, emblems.palm(INK), scale=0.2),
         at(46, 160, emblems.compass_rose(INK, PAPER), scale=0.38),
         opacity=0.7,

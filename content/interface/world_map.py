@@ -55,16 +55,22 @@ def mountains(random):
     spots = np.vstack([charted(places, 4 * len(places) - 2) for places in RANGES])
     spots += random.uniform(-2, 2, spots.shape)
     spots = spots[np.argsort(spots[:, 1])]
-    return group(*(at(x, y + 2, peak, scale=random.uniform(0.7, 1.2)) for x, y in spots), opacity=0.75)
+    return group(
+        *(at(x, y + 2, peak, scale=random.uniform(0.7, 1.2)) for x, y in spots), opacity=0.75
+    )
 
 
 def forests(random, land, canvas):
     """Firs, scattered over whatever land lies in the northern forest belt."""
     fir = path("M0-6L1.6-3H.9L2.3-.8H.4V.5H-.4V-.8H-2.3L-.9-3H-1.6Z")
     x, y = on_chart(random.uniform(-160, 170, 420), random.uniform(49, 66, 420))
-    rows, columns = (np.array([y - canvas.origin[1], x - canvas.origin[0]]) * canvas.density).astype(int)
+    rows, columns = (
+        np.array([y - canvas.origin[1], x - canvas.origin[0]]) * canvas.density
+    ).astype(int)
     inland = canvas.depth(land)[rows, columns] > 5
-    return group(*(at(*spot, fir) for spot in zip(x[inland], y[inland])), fill="#1d2410", opacity=0.55)
+    return group(
+        *(at(*spot, fir) for spot in zip(x[inland], y[inland])), fill="#1d2410", opacity=0.55
+    )
 
 
 def sea_serpent():
@@ -78,7 +84,9 @@ def sea_serpent():
 def ship():
     hull = "M-17-5H-9V-3H12L22-7L13 3H-13Z"
     sails = "M-9-6Q-5-13-9-21H-1Q3-13-1-6ZM1-6Q6-16 1-27H9Q15-16 10-6ZM13-22L21-9L14-7Z"
-    return path(hull + sails, fill=GILT) + line("M-5-3V-25M5-3V-31h5M-22 5" + "q3-2.5 6 0" * 8, 0.7, GILT)
+    return path(hull + sails, fill=GILT) + line(
+        "M-5-3V-25M5-3V-31h5M-22 5" + "q3-2.5 6 0" * 8, 0.7, GILT
+    )
 
 
 def navigation_lines():
@@ -87,7 +95,7 @@ def navigation_lines():
     rhumbs = around(16, line("M0-30V-800", 0.35, GILT))
     return group(
         line("".join([*meridians, *parallels]), 0.4, GILT),
-        at(44, 150, rhumbs),
+        at(34, 148, rhumbs),
         at(540, 110, rhumbs),
         opacity=0.2,
     )
@@ -100,27 +108,38 @@ def make():
 
     canvas.lay(ramp(SEA, 0.36 + 0.34 * np.exp(-offshore / 9) + 0.04 * canvas.noise(70, 5)), 1)
     for distance, strength in ((2, 0.3), (4.4, 0.19), (7.6, 0.1)):
-        canvas.lay("#8fc0a8", strength * fade(np.abs(canvas.blur(offshore, 0.5) - distance), 0.5, 0.1))
+        canvas.lay(
+            "#8fc0a8", strength * fade(np.abs(canvas.blur(offshore, 0.5) - distance), 0.5, 0.1)
+        )
     canvas.paint(navigation_lines())
 
     canvas.shadow(land, 1.6, 0.7)
     canvas.lay("#66502c", land)
     for place, radius, colour in WASHES:
         x, y = on_chart(*place)
-        canvas.lay(colour, land * fade(np.hypot(canvas.x - x, canvas.y - y), 1.3 * radius, 0.4 * radius))
+        canvas.lay(
+            colour, land * fade(np.hypot(canvas.x - x, canvas.y - y), 1.3 * radius, 0.4 * radius)
+        )
     relief = canvas.light(canvas.rounded(land, 2) + 0.5 * canvas.noise(12, 4))
     canvas.shade(1 + land * (0.45 * relief + 0.22 * np.exp(-inland / 3) - 0.08))
     canvas.paint(group(chart_land(), fill="none", stroke=GILT, stroke_width=0.5, opacity=0.85))
 
-    plants = (at(*on_chart(*spot), draw("#24150a"), scale=0.11) for draw, spots in PLANTS for spot in spots)
+    plants = (
+        at(*on_chart(*spot), draw("#24150a"), scale=0.11)
+        for draw, spots in PLANTS
+        for spot in spots
+    )
     canvas.paint(forests(random, land, canvas) + mountains(random) + group(*plants, opacity=0.7))
-    route = (line(through(charted(leg, 40), False), 1.1, "#e0603a", stroke_dasharray="2.5 3") for leg in ROUTE)
+    route = (
+        line(through(charted(leg, 40), False), 1.1, "#e0603a", stroke_dasharray="2.5 3")
+        for leg in ROUTE
+    )
     camps = (circle(*on_chart(*leg[0]), 1.8, fill="#e0603a") for leg in ROUTE)
     canvas.paint(group(*route, *camps, opacity=0.8))
     rose = emblems.compass_rose(GILT, "#0c2026")
     canvas.paint(
         group(
-            at(44, 150, rose, scale=0.55),
+            at(34, 148, rose, scale=0.55),
             at(540, 110, rose, scale=0.7),
             at(246, 254, sea_serpent(), scale=0.7),
             at(-62, 230, sea_serpent(), flip=True, scale=0.8),
@@ -132,6 +151,10 @@ def make():
 
     folds = sum(np.exp(-np.abs(canvas.x - x) / 2.5) for x in (0, 160, 320, 480))
     folds += np.exp(-np.abs(canvas.y - 160) / 2.5)
-    canvas.shade(1 + 0.4 * canvas.light(0.3 * canvas.noise(22, 5) - 0.7 * folds) + 0.025 * canvas.noise(0.8))
-    canvas.shade(1.05 - 0.6 * fade(np.hypot((canvas.x - 240) / 380, (canvas.y - 150) / 215), 0.5, 1.2))
+    canvas.shade(
+        1 + 0.4 * canvas.light(0.3 * canvas.noise(22, 5) - 0.7 * folds) + 0.025 * canvas.noise(0.8)
+    )
+    canvas.shade(
+        1.05 - 0.6 * fade(np.hypot((canvas.x - 240) / 380, (canvas.y - 150) / 215), 0.5, 1.2)
+    )
     canvas.save("world_map.jpg")
