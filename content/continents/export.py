@@ -9,8 +9,8 @@ from modelling.colour import linear, rgb
 
 from . import ground, leaves, sky, textures
 from .light import Light
-from .shapes import (BARK, CUTOUT, FLAME, FOLIAGE, GLOW, GROUND, STONE, UP, face_normals,
-                     merged, unit)
+from .shapes import (BARK, CUTOUT, FLAME, FOLIAGE, GLOW, GROUND, STONE, UP, face_normals, merged,
+                     unit)
 from .trail import FRAMES
 
 # Half the widest view, with a margin.
@@ -26,7 +26,8 @@ def _views(land):
     eyes, directions = land.trail.walk(land.height)
     views = list(zip(eyes[::9], directions[::9]))
     for stage in land.trail.stages:
-        anchor = stage.anchor + UP * (land.grounded(stage.place)[2] + (1.4 if stage.is_spider else 0.7))
+        anchor = stage.anchor + UP * (land.grounded(stage.place)[2] +
+                                      (1.4 if stage.is_spider else 0.7))
         aim = unit(stage.facing - UP * (0 if stage.is_spider else 0.12))
         eye, direction = eyes[stage.frame - 9], directions[stage.frame - 9]
         views += [(eye + (anchor - eye) * t, unit(direction + (aim - direction) * t))
@@ -65,11 +66,11 @@ def _chunks(part):
 
 def _materials(land, ground_picture, leaf_sheet):
     images = {
-        GROUND: scene.image("ground", ground_picture, 80),
+        GROUND: scene.image("ground", ground_picture, 72),
         STONE: scene.image("stone", land.stone_texture, 85),
         BARK: scene.image("bark", textures.bark(), 85),
         CUTOUT: scene.image("leaves", leaf_sheet),
-        "sky": scene.image("sky", land.sky.picture, 93),
+        "sky": scene.image("sky", land.sky.picture, 92),
     }
     names = {part.material for part in land.parts} | set(images)
     materials = {name: scene.material(name, images.get(name)) for name in sorted(names)}
@@ -123,11 +124,17 @@ def _add_walk(land):
 
 
 def _write_air(name, climate):
+
     def colour(code):
         return np.round(rgb(code), 3).tolist()
 
-    air = {"haze": colour(climate.haze), "hazeStart": climate.haze_start,
-           "hazeEnd": climate.haze_end, "sun": colour(climate.sun), "shade": colour(climate.shade)}
+    air = {
+        "haze": colour(climate.haze),
+        "hazeStart": climate.haze_start,
+        "hazeEnd": climate.haze_end,
+        "sun": colour(climate.sun),
+        "shade": colour(climate.shade)
+    }
     (scene.ASSETS / f"continents/{name}.json").write_text(json.dumps(air) + "\n")
 
 

@@ -12,10 +12,11 @@ TEXELS_PER_FEATURE = 16
 def tiling(shape, feature, roughness=1.5, seed=0):
     """A picture of unit deviation whose largest features span `feature` texels (rows, columns)."""
     down, across = np.broadcast_to(feature, 2)
-    frequency = np.hypot(np.fft.fftfreq(shape[0])[:, None] * down,
-                         np.fft.rfftfreq(shape[1]) * across)
+    frequency = np.hypot(
+        np.fft.fftfreq(shape[0])[:, None] * down,
+        np.fft.rfftfreq(shape[1]) * across)
     white = np.fft.rfft2(np.random.default_rng(seed).normal(size=shape))
-    picture = np.fft.irfft2(white / (0.25 + frequency**2) ** (roughness / 2), shape)
+    picture = np.fft.irfft2(white / (0.25 + frequency**2)**(roughness / 2), shape)
     return ((picture - picture.mean()) / picture.std()).astype(np.float32)
 
 

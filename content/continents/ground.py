@@ -49,7 +49,8 @@ def _albedo(land, x, y, aside, sky):
 
     from_trail = np.abs(aside)
     for place, radius in land.clearings:
-        from_trail = np.minimum(from_trail, np.hypot(x - place[0], y - place[1]) * HALF_WIDTH / radius)
+        from_trail = np.minimum(from_trail,
+                                np.hypot(x - place[0], y - place[1]) * HALF_WIDTH / radius)
     edge = from_trail - HALF_WIDTH + 0.075 * ragged + 0.03 * fine
     colour = mix(colour, soil.verge, 0.7 * smoothstep(0.55, 0.0, edge))
     ruts = grain(aside * 14, np.arctan2(x, -y) * 16, 4, 10)
@@ -63,9 +64,12 @@ def picture(land, light):
     coarse_x, coarse_y = _places(TEXELS // COARSE)
     coarse_z = land.height(coarse_x, coarse_y)
     step = 0.3
-    normals = unit(np.stack([coarse_z - land.height(coarse_x + step, coarse_y),
-                             coarse_z - land.height(coarse_x, coarse_y + step),
-                             np.full_like(coarse_z, step)], -1))
+    normals = unit(
+        np.stack([
+            coarse_z - land.height(coarse_x + step, coarse_y),
+            coarse_z - land.height(coarse_x, coarse_y + step),
+            np.full_like(coarse_z, step)
+        ], -1))
     to_sun = land.climate.to_sun
     # Level ground under a low sun is painted brighter than it would be.
     facing = _enlarged(np.clip(0.74 + 1.1 * (normals @ to_sun - to_sun[2]), 0.1, 1))
@@ -77,4 +81,10 @@ def picture(land, light):
     x, y = _places(TEXELS)
     points = np.stack([x, y, _enlarged(coarse_z)], -1).reshape(-1, 3)
     sun = ndimage.gaussian_filter(light.sun_seen(points, np.zeros(3)).reshape(x.shape), 0.7)
-    return srgb(light.shade(_albedo(land, x, y, aside, sky), sun * facing * (0.8 + 0.2 * sky), sky, 1))
+    overhung = light.overhung(points).reshape(x.shape).astype(np.float32)
+    contact = 1 - 0.25 * ndimage.gaussian_filter(overhung, 1) - 0.4 * ndimage.gaussian_filter(
+        overhung, 3.5)
+    sun = sun * facing * (0.7 + 0.3 * sky) * contact**1.5
+    colour = srgb(light.shade(_albedo(land, x, y, aside, sky), sun, sky * contact, 1))
+    # The middle is never seen, and plain colour takes no room in the file.
+    return mix(colour, colour.mean((0, 1)), smoothstep(7, 6, np.hypot(x, y)))

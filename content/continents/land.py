@@ -5,10 +5,11 @@ from modelling.noise import smoothstep
 from numpy.random import normal, uniform
 
 from .grain import grain
-from .shapes import TAU, UP, heading, merged, moved
-from .trail import HALF_WIDTH, LENGTH
+from .shapes import TAU, UP, heading, merged, moved, unit
+from .trail import HALF_WIDTH, LENGTH, LOOK_AHEAD
 
 ANKLE_HEIGHT = 0.09
+KNEE_HEIGHT = 0.5
 HEAD_HEIGHT = 1.7
 
 
@@ -24,7 +25,8 @@ class Land:
     def __init__(self, trail, climate, soil, roll=0.25, banks=0.25, hills=3.0):
         self.trail, self.climate, self.soil = trail, climate, soil
         self.parts = []
-        self.clearings = []  # (place, radius) of ground that is trodden bare
+        # (place, radius) of ground that is trodden bare, so that a snake stands out against it
+        self.clearings = [(stage.place, 0.8) for stage in trail.stages if not stage.is_spider]
         self.sun_pools = [(stage.place, 1.25) for stage in trail.stages]  # sunlit whatever is above
         self.sky = None
         self.stone_texture = None
@@ -33,8 +35,12 @@ class Land:
         self._stages = np.array([stage.place for stage in trail.stages])
         self._sight_lines = []  # (from, to, the tallest thing that may stand between)
         for stage in trail.stages:
-            self._sight_lines += [(stage.arrival, stage.place, 0.5), (stage.anchor, stage.place, 0)]
-        self._stage_radii = np.array([1.1 if stage.is_spider else 0.85 for stage in trail.stages])
+            self._sight_lines += [(stage.arrival, stage.place, KNEE_HEIGHT),
+                                  (stage.anchor, stage.place, 0)]
+            if stage.is_spider:  # room for its tree, and an open backdrop for its web
+                behind = stage.place + stage.facing * 3
+                self._sight_lines.append((stage.anchor, behind, 0.9))
+        self._stage_radii = np.array([1.35 if stage.is_spider else 0.85 for stage in trail.stages])
 
     def height(self, x, y):
         x, y = np.asarray(x, float), np.asarray(y, float)
@@ -48,9 +54,9 @@ class Land:
     def _rough_height(self, x, y):
         roll, banks, hills = self._relief
         aside = np.abs(self.trail.locate(x, y)[1])
-        return (roll * grain(x, y, 22, seed=1, roughness=5)
-                + banks * smoothstep(1.5, 7, aside) * (1 + 0.7 * grain(x, y, 5, 2, roughness=4))
-                + hills * smoothstep(20, 160, aside) * (0.6 + 0.5 * grain(x, y, 70, 3, roughness=4)))
+        return (roll * grain(x, y, 22, seed=1, roughness=5) + banks * smoothstep(1.5, 7, aside) *
+                (1 + 0.7 * grain(x, y, 5, 2, roughness=4)) + hills * smoothstep(20, 160, aside) *
+                (0.6 + 0.5 * grain(x, y, 70, 3, roughness=4)))
 
     def grounded(self, place):
         return np.array([place[0], place[1], self.height(place[0], place[1])])
@@ -67,18 +73,34 @@ class Land:
     def put_beside(self, model, metres, aside, **details):
         self.put(model, self.trail.at(metres, aside), **details)
 
-    def put_across(self, model, metres, aside=0.0):
+    def reserve(self, metres, aside, room):
+        self.put_beside([], metres, aside, room=room)
+
+    def put_across(self, model, metres, aside):
         """Stands a model square to the trail."""
         forward = self.trail.forward(metres)
         place = self.grounded(self.trail.at(metres, aside))
         self.parts += moved(model, place, np.arctan2(forward[1], forward[0]) - TAU / 4)
 
-    def put_afar(self, model, degrees, distance, size=1.0):
-        self.put(model, heading(np.radians(degrees)) * distance, size=size)
+    def put_afar(self, model, degrees, distance, vista=None, **details):
+        """`vista` is the height of the tallest thing that may then stand in front of it."""
+        place = heading(np.radians(degrees)) * distance
+        self.put(model, place, **details)
+        if vista:
+            self._open_vista(place, vista)
 
     def keep_in_view(self, metres, aside, seen_from, tallest=0.9):
         """Keeps tall things out of the line from a point of the trail to a place beside it."""
         self._sight_lines.append((self.trail.at(seen_from), self.trail.at(metres, aside), tallest))
+
+    def _open_vista(self, place, tallest):
+        """Keeps tall things from hiding a far place while the walker is facing it."""
+        metres = np.arange(LENGTH)
+        eyes = self.trail.at(metres)
+        facing = np.argmax(
+            (unit(place - eyes) * unit(self.trail.at(metres + LOOK_AHEAD) - eyes)).sum(1))
+        for eye in self.trail.at(facing + np.array([-3, 0, 2])):
+            self._sight_lines.append((eye, place, tallest))
 
     def scatter(self, models, count, aside, size=(0.8, 1.25), clump=(1, 0.0), room=0.0,
                 shades_stages=True):
@@ -91,18 +113,18 @@ class Land:
             clump_tint = 1 + normal(0, 0.04) + normal(0, 0.015, 3)
             for _ in range(clump[0]):
                 which, scale = np.random.randint(len(models)), uniform(*size)
-                radius, height = extents[which] * scale
+                radius, spread, height = extents[which] * scale
                 for attempt in range(4):
                     place = centre + normal(0, clump[1] + 0.4 * attempt * radius, 3) * (1, 1, 0)
-                    if self._is_free(place, radius, height, room, shades_stages):
+                    if self._is_free(place, radius, spread, height, room, shades_stages):
                         self.put(models[which], place, normal(0, 0.25), scale, room * radius,
                                  clump_tint + normal(0, 0.03))
                         break
 
-    def line(self, models, count, reach, **details):
+    def line(self, models, count, aside, **details):
         """As `scatter`, on both sides of the trail."""
-        self.scatter(models, count * 0.55, reach, **details)
-        self.scatter(models, count * 0.45, (-reach[0], -min(reach[1], 8)), **details)
+        self.scatter(models, count * 0.55, aside, **details)
+        self.scatter(models, count * 0.45, (-aside[0], -min(aside[1], 8)), **details)
 
     def dress_stages(self, models, count, reach, size=(0.8, 1.25)):
         """Strews models round each stage, where the camera comes closest to the ground."""
@@ -122,12 +144,13 @@ class Land:
 
     @staticmethod
     def _extent(model):
-        """The radius of what a walker could bump into, and the height."""
+        """The radius of what a walker could bump into, the radius of the whole, and the height."""
         points = np.concatenate([part.points for part in model])
         low = points[points[:, 2] <= max(HEAD_HEIGHT, points[:, 2].min())]
-        return np.array([np.percentile(np.hypot(low[:, 0], low[:, 1]), 85), points[:, 2].max()])
+        radius, spread = (np.percentile(np.hypot(*some.T[:2]), 90) for some in (low, points))
+        return np.array([radius, spread, points[:, 2].max()])
 
-    def _is_free(self, place, radius, height, room, shades_stages):
+    def _is_free(self, place, radius, spread, height, room, shades_stages):
         to_stages = np.linalg.norm(self._stages - place, axis=1)
         if height < ANKLE_HEIGHT:
             return to_stages.min() > 0.55
@@ -136,7 +159,8 @@ class Land:
         if np.any(to_stages < self._stage_radii + 0.8 * radius):
             return False
         starts, ends, tallest = (np.array(column) for column in zip(*self._sight_lines))
-        if np.any((_distance_to_segments(place, starts, ends) < 0.45 + radius) & (height > tallest)):
+        reach = 0.45 + np.where(tallest > KNEE_HEIGHT, spread, radius)
+        if np.any((_distance_to_segments(place, starts, ends) < reach) & (height > tallest)):
             return False
         if not shades_stages:
             sun = self.climate.to_sun

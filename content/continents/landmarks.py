@@ -1,103 +1,20 @@
 """What the treasure map draws: the camp, the arch, the dead tree and the standing stone."""
 
-import itertools
-
 import numpy as np
-from modelling.colour import mix
-from numpy.random import normal, uniform
+from numpy.random import normal
 
-from . import rocks, trees
-from .shapes import (BARK, FLAME, FOLIAGE, SOLID, TAU, UP, arc, faceted, heading, lathe, moved, sheet,
-                     tube)
+from . import camp, rocks, trees
+from .shapes import SOLID, TAU, UP, moved, tube
 
-CANVAS = ("c9b184", "f3e6c4")
-TIMBER = ("7a5230", "b98a52")
-ROPE, IRON, RED = "d8c294", "3a3532", "c23a28"
-
-
-def _rod(start, end, radius, colour=TIMBER[0]):
-    return tube(SOLID, [start, end], radius, colour, 5)
-
-
-def _plank(size, place, colour, tilt=(0, 0)):
-    corners = np.array(list(itertools.product((-0.5, 0.5), repeat=3))) * size
-    return moved([faceted(rocks.hull(BARK, corners, colour, 0.9))], place, tilt=tilt)
-
-
-def _tent(width=1.0, length=2.1, height=1.5):
-    down, along = np.meshgrid(np.linspace(0, 1, 6), np.linspace(0, 1, 13), indexing="ij")
-    model = []
-    for side in (-1, 1):
-        sag = 0.1 * np.sin(np.pi * down) + 0.07 * np.sin(np.pi * along) * (1 - down)
-        sag += 0.03 * down * (np.arange(13) % 3 > 0)
-        roof = np.stack([side * width * down, along * length, height * (1 - down) - sag], -1)
-        cloth = mix(*CANVAS, 0.95 - 0.45 * down - 0.4 * (np.arange(13) % 3 == 0))
-        model.append(sheet(SOLID, roof[::-1, ::side], cloth[::-1]))
-        # The door flap is gathered to the side and tied.
-        edge = roof[:, 0]
-        hem = edge * (np.array([0, 0.12, 0.42, 0.8, 0.72, 0.62])[:, None] * (1, 0, 0) + (0, 0, 1))
-        pleats = np.linspace(edge, hem, 5, axis=1) - np.outer((0, 0.07, 0.02, 0.09, 0.03), (0, 1, 0))
-        flap = mix(*CANVAS, np.array([0.8, 1, 0.2, 1, 0.5]))
-        model.append(sheet(SOLID, pleats[::-1, ::-side], flap))
-        for y in (0, length):
-            peg = (side * (width + 0.35), y - 0.25, 0)
-            model += [_rod((side * width * 0.6, y, height * 0.36), peg, 0.007, ROPE),
-                      _rod(peg, np.add(peg, (side * 0.04, 0, 0.14)), 0.015)]
-    inside = np.array([[(-width, 0.25, -0.1), (width, 0.25, -0.1)], [(0, 0.25, height - 0.1)] * 2])
-    model.append(sheet(SOLID, inside * (0.92, 1, 1), "3b2a1e"))
-    return model + [_rod((0, y, 0), (0, y, height + 0.18), 0.025) for y in (-0.03, length)]
-
-
-def _crate(size=0.5):
-    model = []
-    for n in range(3):
-        model += _plank((0.94, 0.94, 0.31), (0, 0, 0.17 + n / 3), mix(*TIMBER, np.array(uniform(0.5, 1))))
-    for x, y in itertools.product((-0.45, 0.45), repeat=2):
-        model += _plank((0.13, 0.13, 1.02), (x, y, 0.5), TIMBER[0])
-    return moved(model + _plank((1.15, 0.05, 0.12), (0, -0.48, 0.5), TIMBER[0], (0, 0.8)), size=size)
-
-
-def _barrel():
-    heights = np.array([0, 0.12, 0.125, 0.17, 0.175, 0.33, 0.485, 0.49, 0.535, 0.54, 0.66])
-    profile = np.r_[np.c_[0.26 - 0.5 * (heights - 0.33) ** 2, heights], [(0, 0.65)]]
-    hoops = np.isin(np.arange(12), (2, 3, 7, 8))[:, None] * np.ones(10)
-    return [lathe(BARK, profile, mix(mix(*TIMBER, uniform(size=(1, 10))), IRON, hoops), 10)]
-
-
-def _fire(stone):
-    model = []
-    for angle in np.arange(9) * TAU / 9:
-        model += moved(rocks.boulder(stone, facets=8), heading(angle) * 0.36, size=uniform(0.15, 0.21))
-    for angle in np.arange(5) * TAU / 5:
-        model.append(_rod(heading(angle) * 0.27, heading(angle + 2) * 0.04 + 0.22 * UP, 0.035, "33221a"))
-    for n in range(9):
-        spine = arc((normal(0, 0.07), -0.012 * n, 0.04), UP, uniform(0.4, 0.58) - 0.03 * n, UP, 4, 0.2)
-        points = spine[:, None] + np.multiply.outer(np.outer((0.04, 0.07, 0.05, 0.02, 0), (-1, 1)), (1, 0, 0))
-        rise = np.linspace(0, 1, 5)[:, None] + np.zeros(2)
-        model.append(sheet(FLAME, points, mix("ffe678", "f2571a", rise + 0.45 - 0.09 * n), sway=rise))
-    for angle in (0.2, 2.0, 3.4):
-        model.append(_rod(heading(angle) * 0.52, heading(angle) * -0.05 + 1.05 * UP, 0.015))
-    pot = ((0, 0.5), (0.1, 0.52), (0.125, 0.6), (0.1, 0.68), (0.115, 0.7), (0, 0.69))
-    return model + [lathe(SOLID, pot, IRON), _rod(0.7 * UP, 0.97 * UP, 0.006, IRON)]
-
-
-def _flag(height=2.45):
-    u, v = np.meshgrid(np.linspace(0, 1, 8), np.linspace(-1, 1, 3))
-    cloth = np.stack([-0.85 * u, 0.07 * np.sin(8 * u) * u,
-                      height - 0.25 + 0.21 * v * (1 - 0.9 * u) - 0.1 * u * u + 0.03 * np.sin(7 * u)], -1)
-    lamp = ((0, 0), (0.07, 0), (0.07, 0.03)), ((0.055, 0.03), (0.065, 0.1), (0.045, 0.18)), \
-        ((0.075, 0.18), (0.02, 0.24), (0.005, 0.33))
-    lantern = [lathe(material, profile, colour, 6) for material, profile, colour
-               in zip((SOLID, FLAME, SOLID), lamp, (IRON, "ffd877", IRON))]
-    return [_rod((0, 0, 0), UP * height, 0.024), _rod((0, 0, 1.45), (-0.34, 0, 1.5), 0.014),
-            sheet(FOLIAGE, cloth, mix(RED, "e8603a", np.sin(8 * u)), sway=u),
-            *moved(lantern, (-0.3, 0, 1.17))]
+# Metres along the trail: just past each quarter point, so as to be still ahead on reaching it.
+ARCH, DEAD_TREE, STANDING_STONE = 27.0, 51.0, 76.3
 
 
 def _standing_stone(stone, paint):
     """A slab carved with a coiled serpent, and a cairn."""
     planes = np.array([(1, 0, 0.13, 0.5), (-1, 0, 0.1, 0.5), (0, -1, 0, 0.2), (0, 1, 0.05, 0.25),
-                       (0, 0, -1, 1.3), (0.1, 0, 1, 1.15), (0.7, 0, 0.7, 0.95), (-0.8, 0, 0.6, 0.88)])
+                       (0, 0, -1, 1.3), (0.1, 0, 1, 1.15), (0.7, 0, 0.7, 0.95),
+                       (-0.8, 0, 0.6, 0.88)])
     slab = [rocks.chiselled(stone, planes, 1.0, 0.09)]
     turns = np.linspace(0, 2.25 * TAU, 34)
     coil = np.c_[-np.sin(turns), -np.cos(turns)] * (0.03 + 0.019 * turns[:, None])
@@ -106,40 +23,31 @@ def _standing_stone(stone, paint):
     line = np.r_[coil, neck] - (0, 0.32)
     radii = np.r_[np.linspace(0.012, 0.038, len(line) - 4), 0.04, 0.078, 0.06, 0.02]
     path = np.c_[line[:, 0], np.full(len(line), -0.2), line[:, 1]]
-    groove = moved([tube(SOLID, path - (0.008, 0, 0.012), radii + 0.016, stone[0], 4)], (0, -0.16, 0),
-                   size=np.array([1, 0.2, 1]), tint=0.6)
-    model = moved(slab + groove + [tube(SOLID, path, radii, paint, 4)], 1.05 * UP, tilt=(-0.04, 0.03))
+    groove = moved([tube(SOLID, path - (0.008, 0, 0.012), radii + 0.016, stone[0], 4)],
+                   (0, -0.16, 0), size=np.array([1, 0.2, 1]), tint=0.6)
+    model = moved(slab + groove + [tube(SOLID, path, radii, paint, 4)], 1.05 * UP,
+                  tilt=(-0.04, 0.03))
     height = 0
     for size in (0.75, 0.58, 0.46, 0.34, 0.23):
-        model += moved(rocks.boulder(stone, (0.6, 0.55, 0.3)), (1.0 + normal(0, 0.02), -0.3, height), size=size)
+        model += moved(rocks.boulder(stone, (0.6, 0.55, 0.3)),
+                       (1.0 + normal(0, 0.02), -0.3, height), size=size)
         height += 0.36 * size
     return model
 
 
 def add(land, stone, deadwood, arch, paint="f4e7c8"):
-    """Sets up the camp and the three landmarks. Call it first, so that nothing else hides them."""
-    land.put_beside(_tent(), 10.6, 2.1, turn=-0.5)
-    land.put_beside([], 11.4, 2.5, room=1.7)
-    land.put_beside(_fire(stone), 7.6, -1.25, room=0.9)
-    land.put_beside(_flag(), 12.0, 0.95, room=0.3)
-    stack = _crate(0.52) + moved(_crate(0.36), (0.03, 0, 0.53), 0.4) + moved(_crate(0.4), (0.5, -0.3, 0), -0.3)
-    land.put_beside(stack, 8.5, 1.95, turn=0.35, room=0.9)
-    land.put_beside(_barrel(), 10.1, 3.35, room=0.5)
-    land.put_beside(trees.log(deadwood, 1.1, 0.15), 8.3, -2.15, turn=0.6, room=0.7)
-    for metres, aside, radius in ((7.8, -1.1, 1.2), (9.8, 1.7, 1.6)):
-        land.clearings.append((land.trail.at(metres, aside), radius))
-        land.put_beside([], metres, aside, room=radius)
-        land.keep_in_view(metres, aside, 0, tallest=0.3)
-        land.sun_pools.append((land.trail.at(metres, aside), radius))
+    """Call this before planting, so that nothing grows in front of the landmarks."""
+    camp.add(land, stone, deadwood)
 
-    land.put_across(arch, 27.0)
-    for aside in (-2.4, 2.4):
-        land.put_beside([], 27.0, aside, room=1.0)
-        land.keep_in_view(27.0, aside, 14)
-    land.keep_in_view(27.0, 0, 13)
-    land.put_beside(trees.dead_tree(deadwood), 51.0, 2.7, room=1.7)
-    land.put_beside(_standing_stone(stone, paint), 76.3, 1.75, room=1.4)
-    for metres, aside in ((51.0, 2.7), (76.3, 1.9)):
+    land.put_across(arch, ARCH, aside=-0.3)  # the camera cuts inside here, on its way to a spider
+    land.keep_in_view(ARCH, aside=0, seen_from=ARCH - 14)
+    for leg in (-2.7, 2.1):
+        land.reserve(ARCH, leg, room=1.0)
+        land.keep_in_view(ARCH, leg, seen_from=ARCH - 13)
+
+    for model, metres, aside in ((trees.dead_tree(deadwood), DEAD_TREE, 2.7),
+                                 (_standing_stone(stone, paint), STANDING_STONE, 1.75)):
+        land.put_beside(model, metres, aside, room=1.6)
         land.sun_pools.append((land.trail.at(metres, aside), 1.2))
         for lead in (8, 14):
-            land.keep_in_view(metres, aside, metres - lead)
+            land.keep_in_view(metres, aside, seen_from=metres - lead)

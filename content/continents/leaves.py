@@ -30,22 +30,24 @@ class _Canvas:
     """A tile to paint on, from (0, 0) at the bottom left to (1, 1)."""
 
     def __init__(self):
-        self.picture = Image.new("RGBA", (TILE * OVERSAMPLING,) * 2)
+        self.picture = Image.new("RGBA", (TILE * OVERSAMPLING, ) * 2)
         self._draw = ImageDraw.Draw(self.picture)
 
     def _ink(self, tone):
         tone = min(tone, 1)
-        return (*(int(255 * channel) for channel in (tone**1.15, tone**0.9, 0.9 * tone**0.7)), 255)
+        return (*(int(255 * channel) for channel in (tone**1.15, tone, 0.96 * tone**0.85)), 255)
 
     def fill(self, points, tone):
-        self._draw.polygon((np.asarray(points) * self.picture.width).ravel().tolist(), self._ink(tone))
+        self._draw.polygon((np.asarray(points) * self.picture.width).ravel().tolist(),
+                           self._ink(tone))
 
     def stroke(self, points, width, tone):
         self._draw.line((np.asarray(points) * self.picture.width).ravel().tolist(), self._ink(tone),
                         round(width * self.picture.width))
 
     def leaf(self, base, angle, length, width, tone):
-        outline = leaf_outline(length, width) @ [_towards(angle), _towards(angle + np.pi / 2)] + base
+        outline = leaf_outline(length, width) @ [_towards(angle),
+                                                 _towards(angle + np.pi / 2)] + base
         if outline.min() > 0.015 and outline.max() < 0.985:
             self.fill(outline, tone)
             self.fill(outline[:len(outline) // 2], tone * 0.88)
@@ -71,8 +73,8 @@ def _scrub(canvas):
         canvas.stroke([root, tip], 0.008, 0.42)
         tone = normal(0.5, 0.06) + 0.1 * n / sprigs
         for leaf, along in enumerate(np.linspace(0.1, 0.95, 11)):
-            canvas.leaf(root + (tip - root) * along, angle + (-1) ** leaf * uniform(0.4, 1), 0.062, 0.025,
-                        tone + 0.45 * along)
+            canvas.leaf(root + (tip - root) * along, angle + (-1)**leaf * uniform(0.4, 1), 0.062,
+                        0.025, tone + 0.45 * along)
 
 
 def _grass(canvas):
@@ -82,14 +84,15 @@ def _grass(canvas):
         lean = np.clip(root * 1.3 + normal(0, 0.13), -0.46 - root, 0.46 - root)
         spine = (0.5 + root, 0) + along * (0, height) + along**2 * (lean, -0.3 * abs(lean))
         half = (1 - along**2) * np.minimum(0.3 + 4 * along, 1) * (0.009, 0)
-        canvas.fill(np.r_[spine + half, (spine - half)[::-1]], 0.66 + 0.32 * n / 56 + normal(0, 0.06))
-        if height > 0.8:
-            canvas.leaf(spine[-2], np.arctan2(*(spine[-1] - spine[-2])[::-1]), 0.13, 0.024, 1)
+        canvas.fill(np.r_[spine + half, (spine - half)[::-1]],
+                    0.66 + 0.32 * n / 56 + normal(0, 0.06))
+        if height > 0.84:
+            canvas.leaf(spine[-2], np.arctan2(*(spine[-1] - spine[-2])[::-1]), 0.11, 0.016, 0.95)
 
 
 def _frond(canvas, pairs, sweep, width):
     for along in np.linspace(0.1, 0.95, pairs):
-        length = 0.47 * np.sin(np.pi * (0.12 + 0.85 * along) ** 0.75) / np.cos(sweep)
+        length = 0.47 * np.sin(np.pi * (0.12 + 0.85 * along)**0.75) / np.cos(sweep)
         for side in (-1, 1):
             angle = np.pi / 2 - side * (np.pi / 2 - sweep + normal(0, 0.03))
             canvas.leaf((0.5, along), angle, min(length, (0.98 - along) / np.sin(sweep)), width,
@@ -98,12 +101,18 @@ def _frond(canvas, pairs, sweep, width):
 
 
 def _spray(canvas):
-    for n in range(34):
-        base = 0.5 + _towards(n * 2.4) * 0.33 * np.sqrt(1 - n / 34) + (0, 0.1)
-        lean = (base[0] - 0.5) * 2.2 - np.pi / 2
-        for spread in (-0.9, -0.3, 0.3, 0.9):
-            canvas.leaf(base, lean + spread + normal(0, 0.18), uniform(0.15, 0.25), 0.036,
-                        0.62 + 0.36 * n / 34 + normal(0, 0.05))
+    """Twigs that arch out to either side, hung with long leaves."""
+    along = np.linspace(0, 1, 5)[:, None]
+    for n in range(7):
+        side, reach = (-1)**n, uniform(0.24, 0.36)
+        twig = (0.5, 0.86
+                - 0.085 * n) + along * (side * reach, 0.16) - along**2 * (0, uniform(0.1, 0.24))
+        canvas.stroke(twig, 0.007, 0.5)
+        for step, base in enumerate(twig[1:]):
+            for spread in (-0.55, 0.1, 0.75)[:2 + step // 2]:
+                angle = -np.pi / 2 + side * (0.22 * step + spread) + normal(0, 0.2)
+                canvas.leaf(base, angle, uniform(0.15, 0.25), 0.04,
+                            uniform(0.6, 0.85) + 0.05 * step)
 
 
 def _blooms(canvas):
@@ -117,7 +126,7 @@ def _blooms(canvas):
 
 def _broad(canvas):
     along = np.linspace(0, 1, 40)
-    half = 0.47 * np.sin(np.pi * along**0.62) ** 0.8
+    half = 0.47 * np.sin(np.pi * along**0.62)**0.8
     for side, tone in ((-1, 0.74), (1, 0.86)):
         edge = np.stack([0.5 + side * half, 0.02 + 0.96 * along], -1)
         for inset, gain in ((1, 1.08), (0.93, 1), (0.55, 0.95), (0.25, 0.9)):

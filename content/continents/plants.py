@@ -5,8 +5,8 @@ from modelling.colour import mix
 from numpy.random import normal, uniform
 
 from . import leaves
-from .shapes import (CUTOUT, FOLIAGE, SOLID, TAU, UP, arc, heading, lathe, moved, shape, sheet, tube,
-                     unit)
+from .shapes import (CUTOUT, FOLIAGE, SOLID, TAU, UP, arc, heading, lathe, moved, shape, sheet,
+                     tube, unit)
 
 _CORNERS = np.array([(0, 0), (1, 0), (1, 1), (0, 1)])
 _QUAD = (0, 1, 2, 0, 2, 3)
@@ -23,9 +23,11 @@ def blades(colours, count=14, length=0.35, width=0.016, spread=0.8, root=0.05):
     tip = knee + unit(outward * (1.7, 1.7, 0.9)) * lengths * 0.45
     points = np.stack([base, knee + across, tip, knee - across], 1)
     along = np.array([0, 0.6, 1, 0.6]) + normal(0, 0.12, (count, 1))
-    return [shape(FOLIAGE, points, np.arange(count)[:, None] * 4 + (0, 1, 3, 1, 2, 3),
-                  mix(*colours, along), (outward + 0.5 * UP).repeat(4, 0),
-                  sway=np.tile([0, 0.2, 0.5, 0.2], count))]
+    return [
+        shape(FOLIAGE, points,
+              np.arange(count)[:, None] * 4 + (0, 1, 3, 1, 2, 3), mix(*colours, along),
+              (outward + 0.5 * UP).repeat(4, 0), sway=np.tile([0, 0.2, 0.5, 0.2], count))
+    ]
 
 
 def grass(colours, width=0.9, height=0.6, cards=2):
@@ -43,13 +45,16 @@ def grass(colours, width=0.9, height=0.6, cards=2):
 
 def hummock(colours, width=1.0, height=0.5):
     """A dome of needles: cards of grass fanned out from one root."""
-    return [part for lean in (-0.95, 0.95, -0.45, 0.45, 0)
-            for part in moved(grass(colours, width * 0.62, height * (1 + 0.15 * abs(lean)), 1),
-                              (0, 0.08 * abs(lean), 0), tilt=(0, lean))]
+    return [
+        part for lean in (-0.95, 0.95, -0.45, 0.45, 0)
+        for part in moved(grass(colours, width * 0.62, height
+                                * (1 + 0.15 * abs(lean)), 1), (0, 0.08 * abs(lean), 0), tilt=(0,
+                                                                                              lean))
+    ]
 
 
 def crown(colours, tile, centre, radii, cards, card_size, squash=1.0, spin=0.6):
-    """A mass of leaves: cards on an ellipsoid, turned to the viewer and shaded as one round body."""
+    """A mass of leaves: cards on an ellipsoid, turned to the viewer and shaded as one body."""
     n = np.arange(cards)
     outward = heading(n * 2.4 + uniform(0, TAU), np.arcsin(0.95 - 1.35 * (n + 0.5) / cards))
     places = outward * uniform(0.6, 1, (cards, 1)) * radii
@@ -62,12 +67,14 @@ def crown(colours, tile, centre, radii, cards, card_size, squash=1.0, spin=0.6):
     roundness = points / (np.add(radii, card_size * 0.4 * np.array([1, 1, squash])))
     tone = 0.45 + 0.6 * roundness[..., 2] + normal(0, 0.1, (cards, 1))
     uvs = leaves.tile_uvs(tile, np.tile(_CORNERS, (cards, 1)))
-    return [shape(CUTOUT, points + centre, n[:, None] * 4 + _QUAD, mix(*colours, tone),
-                  roundness + 0.2 * UP, uvs, 0.25)]
+    return [
+        shape(CUTOUT, points + centre, n[:, None] * 4 + _QUAD, mix(*colours, tone),
+              roundness + 0.2 * UP, uvs, 0.25)
+    ]
 
 
 def bush(colours, tile=leaves.LEAVES, radius=0.55, height=0.8, cards=9, blooms=None):
-    centre, radii = UP * height * 0.42, np.array([radius, radius, height * 0.55]) * 0.62
+    centre, radii = UP * height * 0.36, np.array([radius, radius, height * 0.55]) * 0.62
     model = crown(colours, tile, centre, radii * (1.25, 1, 1), cards, radius * 1.3, spin=0.4)
     if blooms:
         model += crown((blooms, blooms), leaves.BLOOMS, centre + (0, -0.3 * radius, 0.1 * height),
@@ -89,9 +96,12 @@ def frond(colours, tile, spine, width, fold=0.15):
 
 
 def fern(colours, tile=leaves.FERN, fronds=9, length=0.95, width=0.36, droop=1.7, steps=3):
-    return [frond(colours, tile, arc((0, 0, 0), heading(n * 2.4, 0.65 + 0.75 * n / fronds),
-                                     length * uniform(0.8, 1.1), -UP * droop, steps), width, 0)
-            for n in range(fronds)]
+    return [
+        frond(
+            colours, tile,
+            arc((0, 0, 0), heading(n * 2.4, 0.65 + 0.75 * n / fronds), length * uniform(0.8, 1.1),
+                -UP * droop, steps), width, 0) for n in range(fronds)
+    ]
 
 
 def broadleaf(colours, stalks=7, height=0.8, leaf=(0.5, 0.4)):
@@ -100,12 +110,15 @@ def broadleaf(colours, stalks=7, height=0.8, leaf=(0.5, 0.4)):
     for n in range(stalks):
         bearing = n * 2.4 + normal(0, 0.3)
         stalk = arc((0, 0, 0), heading(bearing, uniform(1.0, 1.45)),
-                    height * (0.45 + 0.6 * n / stalks), heading(bearing) * 0.5, 2)
+                    height * (0.45 + 0.6 * n / stalks),
+                    heading(bearing) * 0.5, 2)
         nod = heading(bearing) + (0, -0.6, uniform(-0.5, 0.1))
         size = uniform(0.75, 1.15)
-        model += [tube(SOLID, stalk, 0.011, colours[0], 3),
-                  frond(colours, leaves.BROAD, arc(stalk[-1], nod, leaf[0] * size, -1.3 * UP, 2),
-                        leaf[1] * size, 0.1)]
+        model += [
+            tube(SOLID, stalk, 0.011, colours[0], 3),
+            frond(colours, leaves.BROAD, arc(stalk[-1], nod, leaf[0] * size, -1.3 * UP, 2),
+                  leaf[1] * size, 0.1)
+        ]
     return model
 
 
@@ -170,12 +183,12 @@ def prickly_pear(colours, fruit, pads=13):
     pad = shape(SOLID, np.r_[rim, [(0, -0.035, 0.15), (0, 0.035, 0.15)]], fan,
                 mix(*colours, np.r_[0.6 + 0.4 * np.sin(np.arange(8) * TAU / 8), 0.3, 0.3]))
     berry = lathe(SOLID, ((0.008, 0), (0.022, 0.04), (0, 0.06)), fruit, 4)
-    model, buds = [], [(np.array([x, normal(0, 0.08), -0.03]), 2.5 * x) for x in (-0.2, 0, 0.2)]
+    model, buds = [], [(np.array([x, normal(0, 0.08), -0.09]), 3.5 * x) for x in (-0.14, 0, 0.14)]
     for _ in range(pads):
         place, lean = buds.pop(0)
-        size = uniform(0.8, 1.1)
-        model += moved([pad], place, normal(0, 0.35), size, (0, lean), normal(1, 0.05))
-        tip = place + np.array([np.sin(lean), 0, np.cos(lean)]) * 0.27 * size
+        size, turn = uniform(0.8, 1.1), normal(0, 0.35)
+        model += moved([pad], place, turn, size, (0, lean), normal(1, 0.05))
+        tip = place + heading(turn, np.pi / 2 - lean) * 0.225 * size
         buds += [(tip, 0.6 * lean + side * uniform(0.3, 0.8))
                  for side in np.random.permutation([-1, 1])[:np.random.randint(1, 3)]]
     for place, lean in buds:
@@ -186,10 +199,13 @@ def prickly_pear(colours, fruit, pads=13):
 def ocotillo(colours, bloom):
     model = []
     for n in range(11):
-        cane = arc((0, 0, 0), heading(n * 2.4, uniform(1.05, 1.45)), uniform(1.5, 2.3), 0.2 * UP, 3, 0.07)
+        cane = arc((0, 0, 0), heading(n * 2.4, uniform(1.05, 1.45)), uniform(1.5, 2.3), 0.2 * UP, 3,
+                   0.07)
         tip = cane[-1] + np.outer((0, 0.06, 0.2), unit(cane[-1] - cane[-2]))
-        model += [tube(SOLID, cane, (0.022, 0.02, 0.016, 0.01), mix(*colours, uniform(size=(4, 1))), 3),
-                  tube(SOLID, tip, (0.01, 0.028, 0), bloom, 3)]
+        model += [
+            tube(SOLID, cane, (0.022, 0.02, 0.016, 0.01), mix(*colours, uniform(size=(4, 1))), 3),
+            tube(SOLID, tip, (0.01, 0.028, 0), bloom, 3)
+        ]
     return model
 
 
@@ -198,17 +214,24 @@ def aloe(colours, bloom):
     for _ in range(3):
         stalk = arc((0, 0, 0.1), UP + normal(0, 0.16, 3), uniform(0.5, 0.75), 0.4 * UP, 2)
         spike = stalk[-1] + np.outer((0, 0.04, 0.24), UP)
-        model += [tube(SOLID, stalk, 0.008, colours[0], 3),
-                  tube(SOLID, spike, (0.005, 0.034, 0), mix("ffc838", bloom, np.array([[0], [0.6], [1]])), 4)]
+        model += [
+            tube(SOLID, stalk, 0.008, colours[0], 3),
+            tube(SOLID, spike, (0.005, 0.034, 0), mix("ffc838", bloom, np.array([[0], [0.6], [1]])),
+                 4)
+        ]
     return model
 
 
 def grass_tree(colours, height):
-    spear = tube(SOLID, np.outer(height + np.array([0, 0.65, 0.7, 1.2]), UP), (0.012, 0.012, 0.028, 0.014), "b09458", 3)
+    spear = tube(SOLID, np.outer(height + np.array([0, 0.65, 0.7, 1.2]), UP),
+                 (0.012, 0.012, 0.028, 0.014), "b09458", 3)
     head = UP * height
-    return [tube(SOLID, [-0.1 * UP, head], 0.1, "443830", 6), spear,
-            *moved(blades(("6c5430", "c0a068"), 26, 0.5, 0.05, 2.9), head),
-            *moved(hummock(colours, 1.25, 0.62), head - 0.05 * UP), *moved(blades(colours, 30, 0.65, 0.02, 1.9), head)]
+    return [
+        tube(SOLID, [-0.1 * UP, head], 0.1, "443830",
+             6), spear, *moved(blades(("6c5430", "c0a068"), 26, 0.5, 0.05, 2.9), head),
+        *moved(hummock(colours, 1.25, 0.62), head - 0.05 * UP),
+        *moved(blades(colours, 30, 0.65, 0.02, 1.9), head)
+    ]
 
 
 def heliconia(colours, bracts):
@@ -218,16 +241,18 @@ def heliconia(colours, bracts):
         stem = arc((x, -0.15, 0), (x, -0.2, 1), uniform(0.8, 1.15), 0.1 * UP, 11)
         model.append(tube(SOLID, stem[[0, -1]], 0.009, colours[1], 3))
         for n, joint in enumerate(stem[6:]):
-            claw = np.array([(0, 0, -0.03), (0.09, 0, 0), (0.19, 0, 0.11), (0, 0, 0.045)]) * (1 - 0.08 * n)
-            model.append(shape(FOLIAGE, joint + claw * ((-1) ** n, 1, 1), (0, 1, 3, 1, 2, 3),
-                               mix(*bracts, np.array([0, 0.1, 1, 0])), UP))
+            claw = np.array([(0, 0, -0.03), (0.09, 0, 0), (0.19, 0, 0.11),
+                             (0, 0, 0.045)]) * (1 - 0.08 * n)
+            model.append(
+                shape(FOLIAGE, joint + claw * ((-1)**n, 1, 1), (0, 1, 3, 1, 2, 3),
+                      mix(*bracts, np.array([0, 0.1, 1, 0])), UP))
     return model
 
 
 def fallen_leaf(colour, length=0.13, slenderness=0.45):
     half = slenderness / 2
-    points = np.array([(-0.5, 0, 0.1), (-0.2, -half, 0.2), (0.15, -half * 0.85, 0.2), (0.5, 0, 0.16),
-                       (0.15, half * 0.85, 0.3), (-0.2, half, 0.3)]) * length
+    points = np.array([(-0.5, 0, 0.1), (-0.2, -half, 0.2), (0.15, -half * 0.85, 0.2),
+                       (0.5, 0, 0.16), (0.15, half * 0.85, 0.3), (-0.2, half, 0.3)]) * length
     leaf = shape(FOLIAGE, points, (0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5),
                  mix("403020", colour, np.array([0.55, 1, 1, 0.7, 0.9, 0.9])), UP)
     return moved([leaf], turn=uniform(0, TAU), size=np.array([1, 1, 0.6]))
@@ -236,5 +261,8 @@ def fallen_leaf(colour, length=0.13, slenderness=0.45):
 def toadstools(colour):
     profile = ((0.016, 0), (0.012, 0.11), (0.075, 0.105), (0.05, 0.15), (0, 0.165))
     one = lathe(SOLID, profile, mix("f0e4c8", colour, np.array([[0], [0], [1], [1], [0.7]])), 6)
-    return [part for n in range(3) for part in
-            moved([one], heading(n * 2.4) * 0.09, size=1.2 - 0.3 * n, tilt=normal(0, 0.2, 2))]
+    return [
+        part for n in range(3)
+        for part in moved([one],
+                          heading(n * 2.4) * 0.09, size=1.2 - 0.3 * n, tilt=normal(0, 0.2, 2))
+    ]

@@ -1,4 +1,4 @@
-"""Meshes as arrays, and the sweeps that everything is modelled from. A model is a list of shapes."""
+"""Meshes as arrays, and the sweeps that model them. A model is a list of shapes."""
 
 from dataclasses import dataclass, replace
 
@@ -138,8 +138,10 @@ def faceted(part, amount=1.0):
 def moved(model, to=(0, 0, 0), turn=0.0, size=1.0, tilt=(0, 0), tint=1.0):
     """A copy of a model: sized, tilted about x and y, turned about z and then moved."""
     rotation = Rotation.from_euler("xyz", (*tilt, turn)).as_matrix().T
-    return [replace(part, points=(part.points * size) @ rotation + to, colours=part.colours * tint,
-                    normals=unit(part.normals / size) @ rotation) for part in model]
+    return [
+        replace(part, points=(part.points * size) @ rotation + to, colours=part.colours * tint,
+                normals=unit(part.normals / size) @ rotation) for part in model
+    ]
 
 
 def merged(parts):
@@ -149,7 +151,9 @@ def merged(parts):
         alike = [part for part in parts if part.material == material]
         starts = np.cumsum([0] + [len(part.points) for part in alike])
         faces = np.concatenate([part.faces + start for part, start in zip(alike, starts)])
-        arrays = {name: np.concatenate([getattr(part, name) for part in alike])
-                  for name in ("points", "colours", "normals", "uvs", "sway")}
+        arrays = {
+            name: np.concatenate([getattr(part, name) for part in alike])
+            for name in ("points", "colours", "normals", "uvs", "sway")
+        }
         result.append(Shape(material, faces=faces, **arrays))
     return result

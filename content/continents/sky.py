@@ -24,7 +24,7 @@ def dome():
 
 
 class Sky:
-    """Starts as a gradient up from the haze through (degrees, colour) stops; paint back to front."""
+    """A gradient up from the haze through (degrees, colour) stops, painted over back to front."""
 
     def __init__(self, climate, stops, glow):
         self._climate = climate
@@ -32,17 +32,20 @@ class Sky:
         self._rise = np.linspace(LOWEST, HIGHEST, HEIGHT)[:, None]
         self._from_sun = (self._bearing - climate.sun_bearing + 180) % 360 - 180
         degrees, codes = zip((0.3, climate.haze), *stops)
-        column = np.stack([np.interp(self._rise, degrees, channel)
-                           for channel in np.transpose([rgb(code) for code in codes])], -1)
+        column = np.stack([
+            np.interp(self._rise, degrees, channel)
+            for channel in np.transpose([rgb(code) for code in codes])
+        ], -1)
         column = ndimage.gaussian_filter1d(column, 8, 0)
-        self._glare = np.exp(-(self._from_sun / 42) ** 2) * smoothstep(-1, 3, self._rise)
-        self.picture = mix(column, glow, 0.75 * self._glare)
+        self._glare = np.exp(-(self._from_sun / 42)**2) * smoothstep(-1, 3, self._rise)
+        self.picture = mix(column, glow, 0.8 * self._glare * smoothstep(15, 3, self._rise))
 
     def _noise(self, feature, roughness):
         return tiling((HEIGHT, WIDTH), feature, roughness, np.random.randint(1000))
 
     def _lay(self, colour, amount):
-        self.picture = mix(self.picture, colour, amount * smoothstep(HIGHEST, HIGHEST - 3, self._rise))
+        self.picture = mix(self.picture, colour,
+                           amount * smoothstep(HIGHEST, HIGHEST - 3, self._rise))
 
     def sun(self, rise, colour, halo):
         distance = np.hypot(self._from_sun, self._rise - rise)
@@ -65,7 +68,7 @@ class Sky:
             columns = (round(columns[0] * TEXELS_PER_DEGREE) + np.arange(len(x))) % WIDTH
             side = -np.sin(np.radians(middle - self._climate.sun_bearing))
             cover, tone = np.zeros((2, HEIGHT, len(x)))
-            puffs = [(across, uniform(0, 0.42) * (1 - abs(across)) ** 1.5)
+            puffs = [(across, uniform(0, 0.42) * (1 - abs(across))**1.5)
                      for across in uniform(-1, 1, 34)]
             for across, up in sorted(puffs, key=lambda puff: -puff[1]):
                 radius = width * uniform(0.1, 0.21) * (1.15 - 0.8 * abs(across))
@@ -78,22 +81,27 @@ class Sky:
             self.picture[:, columns] = mix(self.picture[:, columns], colour,
                                            cover * np.clip(0.45 + base / 12, 0, 0.95))
 
-    def range(self, colour, height, feature, flat_tops=False, peaks=1.0):
+    def range(self, colour, height, feature, form="hills"):
         """Distant land up to `height` degrees, with hills `feature` degrees wide."""
-        swell = self._noise(feature * TEXELS_PER_DEGREE, 2.3)[0]
-        crest = np.clip(0.5 + 0.25 * swell, 0.05, 1.3) ** peaks
-        if flat_tops:
-            crest = 0.55 * smoothstep(0.1, 0.25, swell) + 0.45 * smoothstep(-1.3, 0.4, swell)
+        swell = self._noise(feature * TEXELS_PER_DEGREE, 5 if form == "towers" else 2.3)[0]
+        crest = {
+            "hills": np.clip(0.5 + 0.25 * swell, 0.05, 1.3),
+            "tables": 0.55 * smoothstep(0.1, 0.25, swell) + 0.45 * smoothstep(-1.3, 0.4, swell),
+            "towers": 0.2 + 0.05 * swell + 0.45 * np.maximum(swell + 0.3, 0)**0.6,
+        }[form]
         crest = crest * height + 0.04 * self._noise(8, 1.5)[0]
         gullies = smoothstep(-0.3, 0.3, self._noise((40, 20), 2.2))[..., None]
-        body = mix(self._climate.haze, rgb(colour) * (0.985 + 0.03 * gullies),
-                   smoothstep(-0.1, 0.9, self._rise / np.maximum(crest, height / 2))
-                   * (1 - 0.5 * self._glare))
+        body = mix(
+            self._climate.haze,
+            rgb(colour) * (0.985 + 0.03 * gullies),
+            smoothstep(-0.1, 0.9, self._rise / np.maximum(crest, height / 2)) *
+            (1 - 0.5 * self._glare))
         self._lay(body, smoothstep(0.07, -0.07, self._rise - crest))
 
     def forest(self, colour, trunks, width, canopy):
-        """Trunks `width` degrees thick that rise out of the haze into leaves at `canopy` degrees."""
-        cover = smoothstep(-0.15, 0.15, (self._rise - canopy) / 3 + self._noise((16, 30), 1.6) - 0.4)
+        """Trunks `width` degrees thick that rise from the haze to leaves at `canopy` degrees."""
+        cover = smoothstep(-0.15, 0.15, (self._rise - canopy) / 3 + self._noise(
+            (16, 30), 1.6) - 0.4)
         for bearing in uniform(0, 360, trunks):
             off = (self._bearing - bearing + 180) % 360 - 180
             near = np.abs(off) < 4

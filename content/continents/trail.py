@@ -53,8 +53,9 @@ class Trail:
 
     def at(self, metres, aside=0.0):
         """The place so far along the trail and so far to its right, which is the outside."""
-        centre = np.stack([np.interp(np.mod(metres, LENGTH), self._walked, axis)
-                           for axis in self._line.T], -1)
+        centre = np.stack([
+            np.interp(np.mod(metres, LENGTH), self._walked, axis) for axis in self._line.T
+        ], -1)
         if not np.any(aside):
             return centre
         return centre + np.cross(self.forward(metres), UP) * np.asarray(aside)[..., None]

@@ -21,29 +21,39 @@ def boughs(bark, start, direction, length, radius, forks, spread=0.7, pull=0.3 *
     radii = radius * np.linspace(1, 0.72 if forks else 0.15, len(path))
     if start[2] <= 0:
         radii[0] *= 1.25
-    model, tips = [limb(bark, path, radii, sides, material)], []
     if not forks:
-        return model, [path[-1]]
+        return [limb(bark, path, radii, sides, material)], [path[-1]]
     onward, bearing = unit(path[-1] - path[-2]), normal(0, 0.5)
+    if sides > 6:  # stout enough for an open end to show
+        model = [
+            limb(bark, np.r_[path, [path[-1] + onward * radius]], np.r_[radii, 0], sides, material)
+        ]
+    else:
+        model = [limb(bark, path, radii, sides, material)]
+    tips = []
     for n in range(forks[0]):
         aside = heading(bearing + n * TAU / forks[0]) * spread * uniform(0.7, 1.3)
-        branch, ends = boughs(bark, path[-1] - onward * radius * 0.6, onward + aside,
-                              length * uniform(0.62, 0.88), radii[-1] * 0.78, forks[1:], spread, pull,
-                              wander, max(sides - 1, 3), material)
+        branch, ends = boughs(bark, path[-1] - onward * radius * 0.8, onward + aside,
+                              length * uniform(0.62, 0.88), radii[-1] * 0.78, forks[1:], spread,
+                              pull, wander, max(sides - 1, 3), material)
         model, tips = model + branch, tips + ends
     return model, tips
 
 
 def roots(bark, radius, reach, count=6):
-    return [limb(bark, heading(angle + normal(0, 0.1, 5)) * np.array([0.1, 0.24, 0.42, 0.68, 1])[:, None] * reach
-                 + np.outer((2.6, 1.2, 0.4, 0.1, -0.2), UP) * radius,
-                 radius * np.array([0.3, 0.48, 0.42, 0.28, 0.12]), 5)
-            for angle in np.arange(count) * TAU / count + normal(0, 0.2, count)]
+    return [
+        limb(
+            bark,
+            heading(angle + normal(0, 0.1, 5)) * np.array([0.1, 0.24, 0.42, 0.68, 1])[:, None]
+            * reach + np.outer((2.6, 1.2, 0.4, 0.1, -0.2), UP) * radius,
+            radius * np.array([0.3, 0.48, 0.42, 0.28, 0.12]), 5)
+        for angle in np.arange(count) * TAU / count + normal(0, 0.2, count)
+    ]
 
 
 def dead_tree(bark):
     model, _ = boughs(bark, (0, 0, -0.2), UP, 1.75, 0.42, (3, 2, 2, 2), 0.85, 0.25 * UP, 0.17, 9)
-    snag, _ = boughs(bark, (0, 0, 0.9), (-1, -0.2, 0.5), 0.9, 0.15, (2,), sides=6)
+    snag, _ = boughs(bark, (0, 0, 0.9), (-1, -0.2, 0.5), 0.9, 0.15, (2, ), sides=6)
     return model + snag + roots(bark, 0.42, 1.3)
 
 
@@ -52,14 +62,15 @@ def log(bark, length=1.8, radius=0.13):
     path = path[[0, 0, 1, 2, 3, 4, 4]]
     path[0, 0] -= 0.02
     path[-1, 0] += 0.02
-    stub, _ = boughs(bark, path[3], (0.5, -0.3, 1), length * 0.2, radius * 0.45, (2,), sides=4)
+    stub, _ = boughs(bark, path[3], (0.5, -0.3, 1), length * 0.2, radius * 0.45, (2, ), sides=4)
     return [limb(bark, path, radius * np.array([0, 1.1, 1, 0.9, 0.85, 0.8, 0]), 7)] + stub
 
 
 def shade_tree(bark, colours, tile=leaves.LEAVES, height=4.5, cards=5, sides=6):
     model, tips = boughs(bark, (0, 0, -0.2), UP, height * 0.36, height * 0.035, (3, 2), sides=sides)
     for tip in tips:
-        model += crown(colours, tile, tip, np.array([0.19, 0.17, 0.13]) * height, cards, height * 0.26, 0.75)
+        model += crown(colours, tile, tip,
+                       np.array([0.19, 0.17, 0.13]) * height, cards, height * 0.26, 0.75)
     return model
 
 
@@ -90,8 +101,8 @@ def gum(bark, colours, cards=7, sides=7):
     model, tips = boughs(bark, (0, 0, -0.2), UP + normal(0, 0.13, 3), 2.1, 0.17, (2, 2, 2), 0.62,
                          0.25 * UP, 0.15, sides, SOLID)
     for tip in tips:
-        model += crown(colours, leaves.SPRAY, tip - 0.25 * UP, (0.85, 0.7, 0.5), cards, 2.2 / cards**0.5,
-                       spin=0.15)
+        model += crown(colours, leaves.SPRAY, tip - 0.25 * UP, (0.85, 0.7, 0.5), cards,
+                       2.9 / cards**0.5, spin=0.15)
     return model
 
 
@@ -101,7 +112,8 @@ def buttressed(bark, colours, moss, radius=0.5, height=15.0, fins=5):
     flare = np.array([4.0, 2.3, 1.25, 0.6, 0.22, 0.05, 0, 0])[:, None]
     is_fin = np.tile([-0.08, 0.04, 1, 0.04], fins) * uniform(0.6, 1.2, fins).repeat(4)
     path = np.outer(heights, UP + (*normal(0, 0.03, 2), 0))
-    trunk = limb(bark, path, radius * (1 - heights[:, None] / 45 + flare * (0.07 + is_fin)), 4 * fins)
+    trunk = limb(bark, path, radius * (1 - heights[:, None] / 45 + flare * (0.07 + is_fin)),
+                 4 * fins)
     mossiness = 0.75 * trunk.normals[:, 2] + uniform(-0.25, 0.5, len(trunk.points))
     hollows = np.tile(np.r_[is_fin, is_fin[0]], len(heights)) < 0
     trunk.colours = mix(trunk.colours, moss, mossiness) * np.where(hollows, 0.6, 1)[:, None]
@@ -137,11 +149,13 @@ def banana(colours):
 
 
 def liana(bark, colours, span=4.0, lowest=2.3):
-    across = np.linspace(-1, 1, 11)
-    path = np.stack([across * span / 2, normal(0, 0.05, 11), lowest + 6 * np.abs(across) ** 2.4], -1)
-    model = [limb(bark, path, 0.035, 4)]
-    for point in path[2:-2]:
-        model += crown(colours, leaves.SPRAY, point - 0.12 * UP, (0.2, 0.1, 0.15), 1, uniform(0.25, 0.55), 1.4, 0.1)
+    across = np.linspace(-1, 1, 15)
+    path = np.stack([across * span / 2, normal(0, 0.03, 15), lowest + 6 * np.abs(across)**2.4], -1)
+    model = [limb(bark, path, 0.03, 3)]
+    for point in path[3:-3] + normal(0, 0.08, (9, 3)):
+        for link in range(np.random.randint(4)):
+            model += crown(colours, leaves.SPRAY, point - (0.08 + 0.24 * link) * UP,
+                           (0.05, 0.05, 0.02), 1, 0.5 - 0.09 * link, spin=0.1)
     return model
 
 
@@ -159,13 +173,15 @@ def bamboo(cane, colours, culms=6, jointed=True):
             swell = np.r_[np.tile([1.1, 0.97], len(joints)), 0.9, 0.6]
 
         def along(height):
-            return foot + np.multiply.outer(height, UP + lean) + np.multiply.outer(height**2, lean / 7)
+            return foot + np.multiply.outer(height, UP + lean) + np.multiply.outer(
+                height**2, lean / 7)
 
         shade = mix(*cane, tones[:, None] * 0.7 + uniform(0, 0.3)) * (normal(1, 0.08), 1, 1)
         model.append(tube(SOLID, along(heights), radius * swell, shade, 4 if jointed else 3))
         for height in (uniform(2.1, 3.8), uniform(3.8, 6), uniform(7, 8))[:2 if jointed else 3]:
-            model += crown(colours, leaves.SPRAY, along(height), (0.6, 0.5, 0.5), 2 if jointed else 1,
-                           0.5 + (0.13 if jointed else 0.25) * height, 0.8, 0.3)
+            model += crown(colours, leaves.SPRAY, along(height), (0.6, 0.5, 0.5),
+                           2 if jointed else 1, 0.7 + (0.13 if jointed else 0.25) * height,
+                           spin=0.3)
     return model
 
 
@@ -173,6 +189,7 @@ def creepers(colours, span, height):
     """Leaves to drape over an arch."""
     model = []
     for angle in uniform(0.1, np.pi - 0.1, 16):
-        place = (span * np.sign(np.cos(angle)) * abs(np.cos(angle)) ** 0.7, -0.45, height * np.sin(angle))
+        place = (span * np.sign(np.cos(angle)) * abs(np.cos(angle))**0.7, -0.45,
+                 height * np.sin(angle))
         model += crown(colours, leaves.LEAVES, place, (0.2, 0.1, 0.35), 3, 0.65)
     return model

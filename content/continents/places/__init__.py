@@ -1,1 +1,1 @@
-"""One module for each continent. Each has a `CLIMATE` and a function `build` that returns a Land."""
+"""One module for each continent, with a function `build` that returns its Land."""
