@@ -76,6 +76,7 @@ def dig(pressed):
 
 BUTTONS = {
     "menu": partial(plaque, 92, 37, BROWN),
+    "wide": partial(plaque, 140, 35.5, BROWN),
     "play": partial(plaque, 111, 44, GREEN, metal=GOLD),
     "continue": partial(plaque, 96, 40, GREEN),
     "retry": partial(blank, 96, 40, colour=RED, radius=7),

@@ -38,7 +38,7 @@ void Game::GoToIntro() {
 
 void Game::GoToContinent() const {
     if (CurrentMenuLoop)
-        CurrentMenuLoop->Stop();
+        CurrentMenuLoop->StopLoop();
     Scene::Load(GetLoadingLevelName(run.currentSceneId));
 }
 

@@ -18,7 +18,9 @@ protected:
 /// The music that runs on across the menus.
 class MenuMusic {
 public:
-    virtual void Stop() = 0;
+    virtual void PlayLoop() = 0;
+    virtual void FadeLoop(float delay, float duration) = 0;
+    virtual void StopLoop() = 0;
 
 protected:
     ~MenuMusic() = default;

@@ -9,6 +9,8 @@ namespace fangrove {
 struct VirtualScreen {
     static constexpr float width = 480;
     static constexpr float height = 320;
+    /// What a wide picture covers, so as to fill any screen from 4:3 to 20:9.
+    static constexpr Rect wide{-120, -20, 720, 360};
 
     float orthoSize;
 

@@ -35,8 +35,7 @@ class Canvas {
 public:
     static constexpr float buttonDepth = 4.5F;
     static constexpr Rect whole{0, 0, VirtualScreen::width, VirtualScreen::height};
-    /// What a wide picture covers, so as to fill any screen from 4:3 to 20:9.
-    static constexpr Rect wide{-120, -20, 720, 360};
+    static constexpr Rect wide = VirtualScreen::wide;
 
     explicit constexpr Canvas(float orthoSize) : screen{orthoSize} {}
 

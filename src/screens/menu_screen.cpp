@@ -66,8 +66,8 @@ void MenuScreen::CheckButtonList(std::span<const Button* const> list) {
 }
 
 void MenuScreen::DrawBlackOverlay() const {
-    TryDrawFadeOverlay(1 - Clamp01(sceneFadeInTimer / sceneFadeInDuration), blackTexture);
-    TryDrawFadeOverlay(Clamp01(sceneFadeOutTimer / sceneFadeOutDuration), blackTexture);
+    TryDrawFadeOverlay(FadeInOpacity(), blackTexture);
+    TryDrawFadeOverlay(FadeOutOpacity(), blackTexture);
 }
 
 void MenuScreen::DrawButton(const Button& btn, const TexturePtr& pressedTex,

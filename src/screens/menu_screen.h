@@ -2,6 +2,7 @@
 
 #include "gui/bitmap_mesh_text.h"
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <vector>
@@ -93,6 +94,10 @@ protected:
     /// the same frame repeats neither the press nor the click.
     void CheckButtonList(std::span<const Button* const> list);
     bool HasFadedOut() const { return sceneFadeOutTimer > sceneFadeOutDuration; }
+    /// How much of the screen each fade hides, and the two together.
+    float FadeInOpacity() const { return 1 - Clamp01(sceneFadeInTimer / sceneFadeInDuration); }
+    float FadeOutOpacity() const { return Clamp01(sceneFadeOutTimer / sceneFadeOutDuration); }
+    float FadeOpacity() const { return std::max(FadeInOpacity(), FadeOutOpacity()); }
 
     TexturePtr blackTexture;
     /// Positive infinity for no fade-in.

@@ -101,7 +101,7 @@ TextAssets BuildSetup::GetTextLanguage() const {
     const std::string language = LanguageFileName(GetLanguage());
     return {.name = GetLanguage() == Chinese ? "Chinese" : "English",
             .file = fmt::format("texts/{}.txt", language),
-            .font = "fonts/" + language};
+            .font = language};
 }
 
 AssetLanguage BuildSetup::GetAssetLanguage() const {

@@ -9,11 +9,12 @@
 
 namespace fangrove {
 
-/// The paths, under assets/, of one language's texts and font.
+/// Where one language is found.
 struct TextAssets {
     std::string name;
+    /// Under assets/.
     std::string file;
-    /// Without its file type: the description and the page lie side by side.
+    /// The name of its files in assets/fonts/.
     std::string font;
 };
 

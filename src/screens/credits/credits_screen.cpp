@@ -1,0 +1,23 @@
+#include "screens/credits/credits_screen.h"
+
+#include "game/game.h"
+#include "screens/menu_drawing.h"
+
+namespace fangrove {
+
+void CreditsScreen::MenuUpdate() {
+    if (HasFadedOut())
+        Game::GetInstance()->GoToMainMenu(false);
+    if (Game::IsTouched() && !IsFadingOut()) {
+        Game::GetInstance()->PlayButtonRelease();
+        sceneFadeOutTimer = 0;
+    }
+}
+
+void CreditsScreen::OnGUI() {
+    DrawWidePicture(creditsTexture);
+    DrawOverPicture();
+    DrawBlackOverlay();
+}
+
+} // namespace fangrove

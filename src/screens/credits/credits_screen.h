@@ -1,0 +1,21 @@
+#pragma once
+
+#include "screens/menu_screen.h"
+
+namespace fangrove {
+
+/// One picture, which any key or touch fades out to the main menu.
+class CreditsScreen : public MenuScreen {
+public:
+    /// A wide picture.
+    TexturePtr creditsTexture;
+
+protected:
+    void MenuUpdate() override;
+    virtual void DrawOverPicture() const {}
+
+private:
+    void OnGUI() override;
+};
+
+} // namespace fangrove

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/levels.h"
+#include "platform/core/color.h"
+
+#include <array>
+
+namespace fangrove {
+
+/// From green to orange, by a continent's level id.
+constexpr Color DifficultyColor(int levelId) {
+    constexpr Color green{0, 1, 0};
+    constexpr Color yellow = Color::FromBytes(255, 235, 4);
+    constexpr Color red{1, 0, 0};
+    constexpr std::array<Color, Levels::continentCount> colors{green, Lerp(green, yellow, 0.5F),
+                                                               yellow, Lerp(yellow, red, 0.25F),
+                                                               Lerp(yellow, red, 0.5F)};
+    return colors.at(levelId - 1);
+}
+
+/// The same for immediate text, halfway to its base colour.
+constexpr Color DifficultyTint(int levelId, Color baseColor) {
+    return Lerp(DifficultyColor(levelId) * 0.5F, baseColor, 0.5F);
+}
+
+} // namespace fangrove

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "screens/loading/loading_card.h"
+
+#include <string>
+
+namespace fangrove {
+
+/// Fades a continent's card in, so that it is on the screen while the continent loads.
+class LoadingScene : public Component {
+public:
+    std::string sceneToLoad = "Africa";
+    float duration = 0.25F;
+    int framePause = 10;
+    /// In the mesh path the card is made of the scene's own objects.
+    bool useMeshGUI = true;
+    LoadingCard card;
+    TexturePtr statusTexture;
+
+private:
+    void Update() override;
+    void OnGUI() override;
+
+    float timer = -infinity;
+    TexturePtr blackTexture = MenuScreen::CreateBlackTexture();
+};
+
+} // namespace fangrove

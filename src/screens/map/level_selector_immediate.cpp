@@ -1,0 +1,95 @@
+#include "screens/map/level_selector.h"
+
+#include "game/game.h"
+#include "game/persistent.h"
+#include "game/rez.h"
+#include "gui/text_renderer.h"
+#include "platform/core/text.h"
+#include "platform/draw/gui.h"
+#include "screens/difficulty.h"
+#include "screens/map/level_preview.h"
+#include "screens/map/map_layout.h"
+#include "screens/map/rating_overlay.h"
+
+namespace fangrove {
+namespace {
+
+/// For a friend whom the player has matched or beaten.
+constexpr Color friendWorseColor{152.0F / 510, 142.5F / 510, 111.0F / 510, 0.5F};
+constexpr std::array<std::string_view, Levels::continentCount> difficultyTexts{
+    "Very Easy", "Easy", "Medium", "Hard", "Very Hard"};
+
+void DrawHighscore(const Label& label, const Label& value, int highscore) {
+    DrawLabel(label, Game::LocalizedText(TextKey::LEVELSELECT_HIGHSCORE));
+    DrawLabel(value, std::to_string(highscore));
+}
+
+} // namespace
+
+void LevelSelector::OnGUI() {
+    if (useMeshGUI)
+        return;
+    const float previewOpacity = preview->ComputeOpacity();
+    DrawWidePicture(pictures.background);
+    Gui::SetColor(Color::White(1 - previewOpacity));
+    DrawButton(backBtn, pictures.back.pressed, pictures.back.normal);
+    Gui::SetColor(Color::White());
+
+    for (const int levelId : Levels::ContinentLevelIds)
+        DrawContinent(levelId);
+    DrawWorldTour();
+    DrawLabel(map_layout::money, FormatThousands(Persistent::GetMoney()));
+    DrawPicture(map_layout::moneyCoin, pictures.coin);
+
+    TryDrawFadeOverlay(previewDimming * previewOpacity, blackTexture);
+    ratings->TryDrawOverlay();
+    preview->TryDrawOverlay();
+    DrawBlackOverlay();
+}
+
+void LevelSelector::DrawContinent(int levelId) const {
+    const int continent = levelId - 1;
+    const map_layout::ContinentEntry layout(levelId);
+    const auto standing = LevelStanding::Of(levelId);
+    const Color baseColor = Game::GetInstance()->text->baseColor;
+
+    DrawBadge(levelId, pictures.badges.at(continent), standing.stars);
+    DrawEntryButton(layout.button, levelId, pictures.continentButton, standing.unlocked);
+    if (standing.holdsTreasure)
+        DrawPicture(layout.questMark, pictures.treasureMapIcon);
+    DrawLabel(layout.name, Game::LocalizedText(TextKey::LEVELSELECT_CONTINENT1 + continent));
+    DrawLabel(layout.place, Game::LocalizedText(TextKey::LEVELSELECT_LEVEL1 + continent));
+    DrawLabel(layout.difficulty, difficultyTexts.at(continent), DifficultyTint(levelId, baseColor));
+    DrawHighscore(layout.highscoreLabel, layout.highscore, standing.highscore);
+
+    if (const auto& rival = standing.bestFriend) {
+        const Color color = standing.highscore < rival->value ? baseColor : friendWorseColor;
+        DrawLabel(layout.friendName, rival->name, color);
+        DrawLabel(layout.friendScore, std::to_string(rival->value), color);
+    }
+}
+
+void LevelSelector::DrawWorldTour() const {
+    constexpr int levelId = Levels::levelIdMultilane;
+    const auto standing = LevelStanding::Of(levelId);
+    DrawBadge(levelId, ratingPictures.worldTourBadges.at(standing.badge), standing.stars);
+    DrawEntryButton(map_layout::tourButton, levelId, pictures.worldTourButton, standing.unlocked);
+    DrawLabel(map_layout::tourName, Game::LocalizedText(TextKey::LEVELSELECT_WORLDTOUR_BUTTON));
+    DrawLabel(map_layout::tourHeader, Game::LocalizedText(TextKey::LEVELSELECT_WORLDTOUR_HEADER));
+    DrawLabel(map_layout::tourRank, RatingOverlay::DisplayedWorldTourTitle());
+    DrawHighscore(map_layout::tourHighscoreLabel, map_layout::tourHighscore, standing.highscore);
+}
+
+void LevelSelector::DrawBadge(int levelId, const TexturePtr& badge, int stars) const {
+    DrawPicture(map_layout::badges.at(levelId), badge);
+    if (stars > 0)
+        DrawPicture(map_layout::badges.at(levelId), ratingPictures.stars.at(stars - 1));
+}
+
+void LevelSelector::DrawEntryButton(Rect area, int levelId, const Pictures::EntryButton& looks,
+                                    bool unlocked) const {
+    const ButtonPictures& look = unlocked ? looks.unlocked : looks.locked;
+    DrawButton(Rez::RectFrom480x320Bordered(area), LevelButton(levelId), look.pressed, look.normal);
+}
+
+} // namespace fangrove

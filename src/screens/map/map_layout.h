@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/levels.h"
+#include "screens/menu_drawing.h"
+
+#include <array>
+
+// Where things lie on the world map, on the 480x320 screen.
+namespace fangrove::map_layout {
+
+inline constexpr float badgeSize = 42;
+
+/// By level id.
+inline constexpr std::array<Rect, Levels::NUM_LEVEL_ID> badges{{
+    {11.5F, 267.5F, badgeSize, badgeSize},
+    {3.5F, 48.5F, badgeSize, badgeSize},
+    {16.5F, 191.5F, badgeSize, badgeSize},
+    {173.5F, 141.5F, badgeSize, badgeSize},
+    {273.5F, 53.5F, badgeSize, badgeSize},
+    {296.5F, 201.5F, badgeSize, badgeSize},
+}};
+
+/// Every continent's entry is laid out alike, from the top left of its badge.
+struct ContinentEntry {
+    explicit constexpr ContinentEntry(int levelId) : badge(badges.at(levelId)) {}
+
+    Rect badge;
+    Rect hitArea = At(Rect{0, 0, 180, 50});
+    Rect button = At(Rect{42, 9, 140, 19.5F});
+    Rect lock = At(Rect{163, 11.5F, 14, 14});
+    Rect questMark = At(Rect{26, 25, 24, 24});
+
+    Label name = At(Label{50, 18.75F, TextAnchor::MiddleLeft, 14, 0.105F, 110});
+    Label place = At(Label{50, 8.5F, TextAnchor::LowerLeft, 10.5F, 0.075F, 58});
+    Label difficulty = At(Label{174, 8.5F, TextAnchor::LowerRight, 10.5F, 0.098F, 62});
+    Label highscoreLabel = At(Label{52, 37.5F, TextAnchor::MiddleLeft, 11, 0.0875F, 40});
+    Label highscore = At(Label{175, 37.5F, TextAnchor::MiddleRight, 13, 0.13125F, 80});
+    Label friendName = At(Label{52, 51, TextAnchor::MiddleLeft, 10.5F, 0.0875F, 70});
+    Label friendScore = At(Label{175, 51, TextAnchor::MiddleRight, 11, 0.105F, 48});
+
+private:
+    constexpr Rect At(Rect part) const {
+        return {badge.x + part.x, badge.y + part.y, part.width, part.height};
+    }
+    constexpr Label At(Label part) const { return part.Moved(badge.x, badge.y); }
+};
+
+inline constexpr Rect tourButton{224, 272.5F, 242, 32.5F};
+inline constexpr Rect tourLock{438, 278, 21, 21};
+inline constexpr Label tourName = Label::CenteredOn(tourButton, 20, 0.16F);
+inline constexpr Label tourHeader{58, 272, TextAnchor::MiddleLeft, 10.5F, 0.075F, 120};
+inline constexpr Label tourRank{58, 287, TextAnchor::MiddleLeft, 16, 0.15F, 158};
+inline constexpr Label tourHighscoreLabel{58, 303, TextAnchor::MiddleLeft, 11, 0.0875F, 40};
+inline constexpr Label tourHighscore{180.5F, 303, TextAnchor::MiddleRight, 13, 0.13125F, 80};
+
+inline constexpr Label money{458, 14, TextAnchor::MiddleRight, 17, 0.16F, 160};
+inline constexpr Rect moneyCoin{460, 6, 16, 16};
+
+constexpr Rect HitArea(int levelId) {
+    return levelId == Levels::levelIdMultilane ? tourButton : ContinentEntry(levelId).hitArea;
+}
+
+} // namespace fangrove::map_layout

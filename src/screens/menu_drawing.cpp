@@ -1,0 +1,66 @@
+#include "screens/menu_drawing.h"
+
+#include "game/game.h"
+#include "game/rez.h"
+#include "gui/text_renderer.h"
+#include "gui/virtual_screen.h"
+#include "platform/assets/assets.h"
+#include "platform/draw/gui.h"
+#include "platform/scene/scene_object.h"
+
+namespace fangrove {
+namespace {
+
+/// Smaller text is drawn from the small font map.
+constexpr float leastMediumScale = 0.125F;
+
+} // namespace
+
+ButtonPictures ButtonPictures::Load(std::string_view picture) {
+    const std::string name(picture);
+    return {Assets::LoadTexture(name + "_normal"), Assets::LoadTexture(name + "_pressed")};
+}
+
+Rect DrawLabel(const Label& label, std::string_view text, float opacity) {
+    return DrawLabel(label, text, Game::GetInstance()->text->Faded(opacity));
+}
+
+Rect DrawLabel(const Label& label, std::string_view text, Color tint) {
+    TextRenderer& renderer = *Game::GetInstance()->text;
+    const float unit = Rez::BorderedScale();
+    const Vec2 at = Rez::Vector2From480x320(label.x, label.y, true, true, true);
+    const Vec2 justify = AnchorFractions(label.anchor);
+    const float scale = renderer.FitScale(text, label.scale * unit, label.maxWidth * unit);
+    const TexturePtr& map =
+        label.scale < leastMediumScale ? renderer.fontMapSmall : renderer.fontMapMedium;
+    return renderer.DrawTextLine(map, tint, at.x, at.y, scale, text, justify.x, justify.y);
+}
+
+void DrawPicture(Rect area, const TexturePtr& picture, float opacity) {
+    MenuScreen::TryDrawFadeOverlay(opacity, picture, Rez::RectFrom480x320Bordered(area));
+}
+
+void DrawWidePicture(const TexturePtr& picture, float opacity) {
+    DrawPicture(VirtualScreen::wide, picture, opacity);
+}
+
+void DrawCoinAfter(Rect textPixels, const TexturePtr& coin, float size) {
+    const float unit = Rez::BorderedScale();
+    const float side = size * unit;
+    Gui::DrawTexture(
+        {textPixels.XMax() + unit, textPixels.Center().y + (unit - side) / 2, side, side}, coin);
+}
+
+void ShowAtOpacity(Renderer& picture, float opacity) {
+    picture.Object().SetActive(opacity > 0);
+    picture.OwnMaterial().color.a = Clamp01(opacity);
+}
+
+void SetTint(BitmapMeshText& text, Color tint) {
+    if (text.tint == tint)
+        return;
+    text.tint = tint;
+    text.UpdateMesh();
+}
+
+} // namespace fangrove

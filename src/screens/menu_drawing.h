@@ -1,0 +1,68 @@
+#pragma once
+
+#include "gui/bitmap_mesh_text.h"
+#include "screens/menu_screen.h"
+
+#include <optional>
+#include <string_view>
+
+// What the menus' two drawing paths have in common. Places are on the 480x320 screen.
+namespace fangrove {
+
+/// Where a line of text stands and how large it is, whichever path draws it.
+struct Label {
+    float x = 0;
+    float y = 0;
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+    /// The height of the mesh text.
+    float size = 16;
+    /// The scale of the immediate text, whose letters are wider.
+    float scale = 0.12F;
+    /// A longer line shrinks into this.
+    float maxWidth = infinity;
+
+    constexpr Label Moved(float right, float down) const {
+        return {x + right, y + down, anchor, size, scale, maxWidth};
+    }
+
+    /// A button's caption.
+    static constexpr Label CenteredOn(Rect area, float size, float scale) {
+        return {area.x + area.width / 2,
+                area.y + area.height / 2,
+                TextAnchor::MiddleCenter,
+                size,
+                scale,
+                area.width - area.height * 0.56F};
+    }
+};
+
+/// A button's pictures in the immediate path.
+struct ButtonPictures {
+    TexturePtr normal;
+    TexturePtr pressed;
+
+    /// By the name of the mesh button's picture, as in "interface/button_back".
+    static ButtonPictures Load(std::string_view picture);
+};
+
+/// Where every menu has its back button.
+inline constexpr Rect backButtonArea{5, 5, 32, 32};
+
+// For the GUI pass. The labels return the pixels that they cover.
+
+Rect DrawLabel(const Label& label, std::string_view text, float opacity = 1);
+/// In a tint whose neutral value is 0.5.
+Rect DrawLabel(const Label& label, std::string_view text, Color tint);
+void DrawPicture(Rect area, const TexturePtr& picture, float opacity = 1);
+/// A picture that reaches past the canvas, to fill wider and taller screens.
+void DrawWidePicture(const TexturePtr& picture, float opacity = 1);
+/// A coin `size` across, just after a line of text.
+void DrawCoinAfter(Rect textPixels, const TexturePtr& coin, float size);
+
+// For meshes.
+
+/// Shows a picture at an opacity, and hides it at 0.
+void ShowAtOpacity(Renderer& picture, float opacity);
+void SetTint(BitmapMeshText& text, Color tint);
+
+} // namespace fangrove
