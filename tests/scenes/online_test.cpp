@@ -1,0 +1,177 @@
+#include "game/game.h"
+#include "game/persistent.h"
+#include "online/online_services.h"
+#include "online/server_log.h"
+#include "scenes/controller.h"
+#include "scenes/maker_server.h"
+#include "support/test_runtime.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace fangrove {
+namespace {
+
+using namespace testing;
+
+class OnlineTest : public Test, public TestRuntime {
+protected:
+    OnlineTest() : TestRuntime(DevicesWithWeb()) {}
+
+    void Start(const BuildSettings& settings) {
+        Build([settings] { AddController({.build = settings}); });
+    }
+
+    bool Await(const std::function<bool()>& condition) {
+        return AwaitNetwork([this] { RunFrames(); }, condition);
+    }
+
+    bool AwaitEvents(std::size_t count) {
+        return Await([&] { return server.Events().size() >= count; });
+    }
+
+    bool AwaitLog(std::string_view text) {
+        return Await([&] { return log.Count(text) > 0; });
+    }
+
+    static std::vector<int> Prices() {
+        std::vector<int> prices;
+        for (int continent = 0; continent < Levels::continentCount; ++continent)
+            prices.push_back(Persistent::GetContinentPrice(continent, Game::IsProVersion()));
+        return prices;
+    }
+
+    MakerServer server;
+};
+
+TEST_F(OnlineTest, DeliversEveryEventInOrderAfterAskingForAnIdOnce) {
+    const auto event = [](int typeId, const std::string& parameters = "") {
+        return MakerServer::Event(typeId, parameters, "7%26x%0A");
+    };
+    server.Answer(MakerServer::userIdPath, Ok("7&x\n"));
+    Start(server.Settings());
+    ServerLog::LogSnakeWin(12, 340);
+    ServerLog::LogSnakeEscaped(2);
+    ServerLog::LogSnakeBitten(3);
+    ServerLog::LogSnakeChicken(4);
+    ServerLog::LogLevelWon(5);
+    ServerLog::LogLevelLost();
+    ServerLog::LogNewAchievement("grp.a&b", 50, 7);
+    ServerLog::LogClickedOverlay(75, 8);
+    ServerLog::LogIntroSkipped(1.5F);
+    ServerLog::LogStorySkipped(0.1F);
+    // The client outlives its scene, and a second one gives way to it.
+    Build([this] { AddOnlineServices(server.Settings()); });
+    ServerLog::LogShowLevelPreview(2, 11);
+    ServerLog::LogUnlockAllLevels();
+    ServerLog::LogUnlockLevel(3, 13);
+    ServerLog::LogFadeToLevel(0);
+    ServerLog::LogClickedShareButton();
+    ServerLog::LogClickedStoryButton();
+    ServerLog::LogClickedStatsButton();
+    ServerLog::LogClickedCreditsButton();
+    ServerLog::LogClickedPlayButton();
+
+    ASSERT_TRUE(AwaitEvents(19));
+    EXPECT_THAT(
+        server.Events(),
+        ElementsAreArray({event(1, "12%2C340"), event(2, "2"), event(3, "3"), event(4, "4"),
+                          event(5, "5"), event(6), event(7, "grp.a%26b%2C50%2C7"),
+                          event(8, "75%2C8"), event(9, "1.5"), event(10, "0.1"),
+                          event(11, "2%2C11"), event(12), event(13, "3%2C13"), event(16, "0"),
+                          event(17), event(18), event(19), event(20), event(21)}));
+    EXPECT_THAT(server.Queries(MakerServer::userIdPath),
+                ElementsAre("version=2.0%20beta&edition=Pro&platform=Unknown"));
+    EXPECT_EQ(Prefs::GetString("ServerLog2UserIdKey"), "7&x\n");
+    EXPECT_THAT(Scene::FindAll<ServerLog>(), SizeIs(1));
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(OnlineTest, UsesTheStoredIdAfterHalfASecondAndLosesOnlyARefusedEvent) {
+    Prefs::SetString("ServerLog2UserIdKey", "kept");
+    server.Answer(MakerServer::addEntryPath, {.status = 503});
+    Start(server.Settings());
+    ServerLog::LogLevelLost();
+    RunSeconds(0.45);
+    // This would queue behind the event, had that gone out early.
+    const auto probe = Application::Web().Get(server.Address() + MakerServer::addEntryPath + "?p");
+    ASSERT_TRUE(AwaitLog("Failed submitting: " + MakerServer::Event(6, "", "kept") + "\nto: "));
+
+    server.Answer(MakerServer::addEntryPath, Ok(""));
+    ServerLog::LogLevelWon(9);
+    ASSERT_TRUE(AwaitEvents(3));
+    EXPECT_THAT(server.Events(), ElementsAre("p", MakerServer::Event(6, "", "kept"),
+                                             MakerServer::Event(5, "9", "kept")));
+    EXPECT_THAT(server.Queries(MakerServer::userIdPath), IsEmpty());
+}
+
+TEST_F(OnlineTest, NeverStoresAnErrorPageAsTheIdAndDropsTheEvents) {
+    server.Answer(MakerServer::userIdPath, {.status = 500, .body = "<h1>Oops</h1>"});
+    Start(server.Settings());
+    ServerLog::LogLevelLost();
+    ASSERT_TRUE(AwaitLog("failed with error HTTP status 500"));
+    ServerLog::LogLevelWon(1);
+    RunSeconds(1);
+
+    EXPECT_FALSE(Prefs::Has("ServerLog2UserIdKey"));
+    EXPECT_EQ(log.Count("Dropping log messge: No userid obtained!"), 2);
+    EXPECT_THAT(server.Events(), IsEmpty());
+}
+
+TEST_F(OnlineTest, PlaysOnWhileTheServerIsSlowAndSendsWhatWaitedForTheId) {
+    std::promise<void> answer;
+    server.Ignore(MakerServer::proPricesPath);
+    server.Route(MakerServer::userIdPath, [due = answer.get_future().share()](const auto&) {
+        due.wait();
+        return Ok("7");
+    });
+    Start(server.Settings());
+    ServerLog::LogLevelLost();
+    RunSeconds(5);
+    Game::GetInstance()->AsyncTryFetchContinentPrices();
+    EXPECT_EQ(log.Count("Already fetching continent prices..."), 1);
+
+    answer.set_value();
+    ASSERT_TRUE(AwaitEvents(1));
+    EXPECT_THAT(server.Events(), ElementsAre(MakerServer::Event(6)));
+}
+
+TEST_F(OnlineTest, KeepsTheFetchedPricesThroughEveryBadReply) {
+    Start(server.Settings(Release::Android_Play_Lite_DontOverride));
+    ASSERT_TRUE(Await([] { return Prices() == std::vector{0, 55, 66, 77, 88}; }));
+
+    const std::pair<HttpReply, std::string> cases[] = {
+        {{.status = 404, .body = "1\n1\n1\n1\n1"}, "failed with error: HTTP status 404"},
+        {Redirect(302, server.Address() + MakerServer::litePricesPath), "redirects"},
+        {Ok("1\n1\n1\n1\n1\n"), "Incorrect number of lines!"},
+        {Ok("x\n-1\n2147483648\n1.5\n"), "Failed to parse price of continent with id 4"},
+    };
+    for (const auto& [reply, warning] : cases) {
+        server.Answer(MakerServer::litePricesPath, reply);
+        Game::GetInstance()->AsyncTryFetchContinentPrices();
+        ASSERT_TRUE(AwaitLog(warning)) << warning;
+        EXPECT_THAT(Prices(), ElementsAre(0, 55, 66, 77, 88)) << warning;
+    }
+}
+
+TEST_F(OnlineTest, NamesTheLiteEdition) {
+    Start(server.Settings(Release::IOS_Itunes_Lite_English));
+    ServerLog::LogLevelLost();
+    ASSERT_TRUE(AwaitEvents(1));
+    EXPECT_THAT(server.Events(), ElementsAre(HasSubstr("&edition=Lite&")));
+}
+
+// The runtime has no web client here, so any request would be logged as a failure.
+TEST(OfflineTest, ReportsGoNowhereAndSayNothing) {
+    TestRuntime game;
+    ServerLog::LogLevelLost();
+    game.Build([] { AddController({.build = BuildSettings::Offline()}); });
+    ServerLog::LogLevelWon(1);
+    game.RunSeconds(1);
+    EXPECT_THAT(game.log.errors, IsEmpty());
+    EXPECT_THAT(game.log.warnings, IsEmpty());
+}
+
+} // namespace
+} // namespace fangrove
