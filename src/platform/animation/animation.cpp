@@ -108,6 +108,13 @@ void Animation::Sample() {
             ApplyAdditive(state);
 }
 
+void Animation::SampleAt(AnimationState& state, float normalizedTime) {
+    state.enabled = true;
+    state.SetNormalizedTime(normalizedTime);
+    Sample();
+    state.enabled = false;
+}
+
 void Animation::MixLayers() {
     mixes.assign(nodes.size(), {});
     std::set<int, std::greater<>> layers;

@@ -34,6 +34,8 @@ public:
 
     /// Poses the nodes by the enabled states, now.
     void Sample();
+    /// Poses the nodes as at one moment of a state, which is left there, disabled.
+    void SampleAt(AnimationState& state, float normalizedTime);
 
 private:
     struct Node {
