@@ -26,8 +26,9 @@ class Region:
 
     def coordinates(self):
         """The region's own u and v at each of its pixels."""
-        return np.meshgrid(*(np.clip((np.arange(span) + 0.5 - MARGIN) / (span - 2 * MARGIN), 1e-4, 1)
-                             for span in (self.right - self.left, self.top - self.bottom)))
+        axes = ((np.arange(span) + 0.5 - MARGIN) / (span - 2 * MARGIN)
+                for span in (self.right - self.left, self.top - self.bottom))
+        return np.meshgrid(*(np.clip(axis, 1e-4, 1) for axis in axes))
 
 
 def assemble(paintings):

@@ -17,18 +17,21 @@ WAKE_FRAMES, IDLE_FRAMES, STANDARD_FRAMES = 33, 96, 24
 REFERENCE_GIRTH = 0.06
 ASLEEP = [(-.13, .17, .15), (.02, .22, .17), (.16, .16, .2), (.15, .05, .225), (.01, .07, .235),
           (-.1, .04, .24), (-.12, -.04, .255), (-.06, -.12, .265)]
+# A viper sleeps in the loop that it strikes from, so its neck need not roll over as it rises.
+ASLEEP_LOADED = [(-.12, .17, .15), (.04, .2, .17), (.17, .11, .19), (.12, -.04, .22),
+                 (-.04, -.08, .23), (-.17, .02, .235), (-.1, .14, .27), (-.04, .02, .315)]
 LUNGING = [(-.11, .13, .17), (.04, .1, .23), (.15, -.08, .28), (.13, -.3, .32), (-.02, -.52, .37),
            (-.15, -.74, .46), (-.15, -.96, .55), (-.06, -1.14, .58)]
 # A cobra comes down on its mark from above, so that its hood stays in view.
 LUNGING_UPRIGHT = [(-.12, .14, .15), (.04, .13, .18), (.13, -.08, .22), (.1, -.36, .24),
                    (.02, -.65, .28), (-.04, -.88, .4), (-.06, -1.0, .55), (-.05, -1.14, .61)]
 STANCES = {
-    "loaded": [(-.11, .16, .16), (.07, .18, .2), (.19, .07, .28), (.1, -.03, .355), (-.07, .02, .39),
-               (-.19, .09, .47), (-.14, .1, .575), (-.05, -.02, .6)],
-    "swaying": [(-.11, .15, .15), (.05, .17, .17), (.16, .06, .23), (.1, -.02, .33), (-.04, .03, .4),
-                (-.13, .1, .5), (-.11, .1, .61), (-.04, -.02, .635)],
-    "upright": [(-.12, .15, .14), (.04, .18, .14), (.15, .06, .15), (.09, -.05, .2), (.01, -.03, .32),
-                (-.01, .03, .47), (-.01, .05, .62), (0, -.05, .685)],
+    "loaded": [(-.11, .16, .16), (.07, .18, .2), (.2, .07, .27), (.11, -.04, .34),
+               (-.07, -.03, .385), (-.22, .06, .45), (-.14, .16, .545), (-.05, -.02, .6)],
+    "swaying": [(-.11, .15, .15), (.05, .18, .17), (.18, .07, .23), (.11, -.04, .32),
+                (-.03, -.01, .4), (-.12, .04, .5), (-.1, .06, .6), (-.04, -.02, .635)],
+    "upright": [(-.12, .15, .14), (.04, .18, .14), (.15, .06, .15), (.09, -.05, .2),
+                (.01, -.03, .32), (-.01, .03, .47), (-.01, .05, .62), (0, -.05, .685)],
 }
 
 
@@ -41,8 +44,9 @@ class Repertoire:
         sink = np.array([0, 0, species.girth - REFERENCE_GIRTH])
         standing = np.array(STANCES[species.stance]) + 2.2 * sink * (1 - self.reach)
         upright = species.stance == "upright"
-        self.asleep = Pose(np.array(ASLEEP) + sink * (2.2 + 1.7 * self.reach**0.5), yaw=42,
-                           pitch=-10, hood=0, tail=0)
+        lying = np.array(ASLEEP_LOADED if species.stance == "loaded" else ASLEEP)
+        self.asleep = Pose(lying + sink * (2.2 + 1.7 * self.reach**0.5), yaw=38, pitch=-12,
+                           hood=0, tail=0)
         self.ready = Pose(standing, yaw=12 if upright else 21, pitch=-11 if upright else -15)
         tense = standing * (1.12, 1, 1) + (-0.04, 0.3, 0.07) * self.reach**2
         self.drawn = Pose(tense, yaw=8, pitch=-20, hood=1.1, breath=1)
@@ -104,7 +108,8 @@ def clips(species, skeleton):
     def additive(frames, bones, **full):
         def changes(time):
             pose = moves.ready.towards(replace(moves.ready, **full), smoothstep(0, 1, time))
-            return {bone: change for bone, change in skeleton.changes(pose).items() if bone in bones}
+            every = skeleton.changes(pose)
+            return {bone: every[bone] for bone in bones}
         return Clip(frames, changes, additive=True)
 
     return {

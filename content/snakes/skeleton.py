@@ -6,12 +6,13 @@ import numpy as np
 
 from modelling.noise import smoothstep
 from modelling.rig import transform
-from modelling.sheets import distances, frame, frames_along, spline, stack
+from modelling.sheets import distances, frame, frames_along, spline, stack, unit
 
 from . import head
 
 NECK_BONES = 17
 NECK_LENGTH = 1.2
+LEVEL_SHARE = {"loaded": 1, "swaying": 0.42, "upright": 0.35}  # of the neck, from the coil
 TAIL_BONES = 4
 COIL_POINTS = 52
 COIL_DEGREES = (-5, -540)  # clockwise from the tail, on the viewer's right
@@ -105,8 +106,17 @@ class Skeleton:
         lead_out = nape[:3, 3] - 0.03 * nape[:3, 1]
         controls = [self.coil[-1], lead_in, *pose.neck[:-1], lead_out, nape[:3, 3]]
         path = spline(controls, 3 * NECK_BONES + 1)
-        frames = frames_along(path[::-1], nape[:3, 2])[::-1] @ transform(degrees=(0, 0, 180))
-        twist = np.degrees(np.arctan2(frames[0, 2, 0], frames[0, 2, 2]))
+        tangents = unit(np.gradient(path, axis=0))
+        # Going down from the head, the back is pulled to the sky where the neck lies level, and
+        # away from the player where it stands: a snake never shows its belly upwards.
+        level = LEVEL_SHARE[self.species.stance]
+        lying = smoothstep(level + 0.2, level, np.linspace(0, 1, len(path)))
+        pulls = stack(0, 0.3 * (1 - lying) * smoothstep(0.2, 0.7, tangents[:, 2]), 0.5 * lying)
+        frames, up = [], nape[:3, 2]
+        for point, tangent, pull in zip(path[::-1], tangents[::-1], pulls[::-1]):
+            frames.insert(0, frame(point, tangent, up + pull))
+            up = frames[0][:3, 2]
+        twist = np.degrees(np.arctan2(frames[0][2, 0], frames[0][2, 2]))
         shares = smoothstep(0.65, 0, np.linspace(0, 1, len(frames)))
         frames = [f @ transform(degrees=(0, twist * share, 0)) for f, share in zip(frames, shares)]
         return frames[3:-1:3] + [nape]

@@ -8,6 +8,8 @@ from modelling.sheets import stack, unit
 
 HUMPS = (((0.45, 0.62, 0.65), 0.5), ((0, 0.95, 0.35), 0.26), ((-0.5, 0.6, 0.55), 0.2),
          ((0.5, 0, 0.85), 0.14), ((-0.85, 0.25, 0.4), 0.18))
+WASP_BANDS = ((0.78, 0.17, "f4f2e8"), (0.47, 0.09, "ffd428"), (0.1, 0.07, "fff6dc"),
+              (-0.06, 0.07, "ffd020"), (-0.46, 0.1, "ffc41c"), (-0.8, 0.035, "f8ecc8"))
 
 
 def _inside(distance, softness=0.015):
@@ -34,7 +36,8 @@ def horned(points):
 
 def shield(points):
     x = points[..., 0]
-    outline = np.interp(x, (-1, -0.75, -0.3, 0.2, 0.6, 0.9, 1), (0.7, 0.9, 1.12, 0.93, 0.92, 1.3, 1.3))
+    outline = np.interp(x, (-1, -0.75, -0.3, 0.2, 0.6, 0.9, 1),
+                        (0.7, 0.9, 1.12, 0.93, 0.92, 1.3, 1.3))
     return points * stack(1, outline * (1 + 0.035 * np.cos(x * 14)), 1)
 
 
@@ -47,7 +50,8 @@ def hourglass(x, y, z):
     along = np.abs(x)
     edge = np.maximum(y - 0.055 - 0.72 * along, along - 0.7 + 0.6 * y**2)
     edge += 0.012 * noise(x * 14, y * 14)
-    return mix(_lacquer(z), mix("f0301a", "c80c10", smoothstep(-0.12, 0, edge)), _inside(edge) * (z > 0))
+    red = mix("f0301a", "c80c10", smoothstep(-0.12, 0, edge))
+    return mix(_lacquer(z), red, _inside(edge) * (z > 0))
 
 
 def red_stripe(x, y, z):
@@ -73,14 +77,13 @@ def lichen(x, y, z):
     leaf = y - 0.3 - 0.22 * x - 0.2 * np.abs((x * 3.5) % 1 - 0.5) + smoothstep(0.2, 0.55, x)
     colour = mix(mix(colour, "fffae8", _inside(leaf - 0.05)), "2a1c14", _inside(leaf))
     colour = mix(colour, "a87440", _inside(leaf + 0.14))
-    tips = smoothstep(0.25, 0.1, np.linalg.norm(stack(x, y, z) - unit(np.array(HUMPS[0][0])), axis=-1))
-    return mix(colour, "b04418", tips)
+    from_horn = np.linalg.norm(stack(x, y, z) - unit(np.array(HUMPS[0][0])), axis=-1)
+    return mix(colour, "b04418", smoothstep(0.25, 0.1, from_horn))
 
 
 def wasp_bands(x, y, z):
     place = x + 0.16 * y**2 + 0.018 * np.cos(y * 16)
     colour = mix("2c140e", "fff8e0", smoothstep(0.5, 0.62, noise(x * 22, y * 18)))
-    for middle, half, band in ((0.78, 0.17, "f4f2e8"), (0.47, 0.09, "ffd428"), (0.1, 0.07, "fff6dc"),
-                               (-0.06, 0.07, "ffd020"), (-0.46, 0.1, "ffc41c"), (-0.8, 0.035, "f8ecc8")):
+    for middle, half, band in WASP_BANDS:
         colour = mix(colour, band, _inside(np.abs(place - middle) - half))
     return colour

@@ -77,7 +77,7 @@ def _paired(bone, points, uvs, colours=(1, 1, 1)):
 
 
 def shell(species, skeleton):
-    palp = spline(PALP_ROOT + [(0, 0, 0), (.06, .035, .03), (.115, .035, .01), (.15, .015, -.04)], 7)
+    palp = spline(PALP_ROOT + [(0, 0, 0), (.06, .035, .03), (.11, .03, .01), (.15, .015, -.04)], 7)
     jaw = spline(JAW_ROOT + [(-0.02, 0, 0.01), (0.03, 0.002, -0.012), (0.048, 0.004, -0.075)], 6)
     return [
         _abdomen(species), _carapace(),

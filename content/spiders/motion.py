@@ -19,8 +19,8 @@ DRAW_BACK = 0.3
 CLEARANCE = 0.5  # keeps the abdomen in front of the web as the spider turns to the player
 LEAP = 2.7
 # Where the left legs point, and how far in leg lengths.
-REARING = np.array([(0.2, 0.24, 0.66), (0.15, 0.58, 0.36), (0.05, 0.65, -0.25), (-0.3, 0.4, -0.45)])
-GRASPING = np.array([(0.42, 0.42, 0.62), (0.35, 0.8, 0.17), (0.25, 0.74, -0.4), (0.05, 0.42, -0.74)])
+REARING = np.array([(.2, .24, .66), (.15, .58, .36), (.05, .65, -.25), (-.3, .4, -.45)])
+GRASPING = np.array([(.42, .42, .62), (.35, .8, .17), (.25, .74, -.4), (.05, .42, -.74)])
 KNEES_IN_FLIGHT = np.array([(-1, 0.7, 0), (-1, 0, 0.9), (-1, 0.3, 0.9), (-1, 1, 0.3)])
 
 

@@ -6,14 +6,14 @@ import numpy as np
 from scipy.optimize import brentq
 
 from modelling.rig import transform
-from modelling.sheets import frame, unit
+from modelling.sheets import frame, stack, unit
 
 THORAX = np.array([0.08, 0, 0.13])
 WAIST = THORAX + (-0.12, 0, 0.01)
 FACE = THORAX + (0.135, 0, 0.02)
 JAW_ROOT = FACE + (-0.005, 0.03, -0.015)
 PALP_ROOT = FACE + (-0.03, 0.055, -0.04)
-HIPS = THORAX + np.array([(.075, .06, -.02), (.03, .08, -.02), (-.02, .08, -.02), (-.065, .06, -.02)])
+HIPS = THORAX + stack((0.075, 0.03, -0.02, -0.065), (0.06, 0.08, 0.08, 0.06), -0.02)
 SEGMENTS = np.array([0.33, 0.33, 0.34])  # shares of a leg's length
 SLACK = 1.27  # a leg's length over its reach at rest
 SIDES = {"Left": np.array([1, 1, 1]), "Right": np.array([1, -1, 1])}
@@ -88,4 +88,5 @@ class Skeleton:
             return np.linalg.inv(above) @ matrices[name]
 
         placed = self._placed(pose)
-        return {name: np.linalg.inv(local(self.rests, name)) @ local(placed, name) for name in placed}
+        return {name: np.linalg.inv(local(self.rests, name)) @ local(placed, name)
+                for name in placed}

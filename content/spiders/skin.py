@@ -18,8 +18,8 @@ PLAIN = (0.9, 0.45)  # white, for parts coloured by their vertices
 
 def on_ball(along, around):
     """A unit ball's point: `along` runs from +x to -x, `around` from the top to either side."""
-    ring = np.sin(np.pi * along)
-    return stack(np.cos(np.pi * along), ring * np.sin(np.pi * around), ring * np.cos(np.pi * around))
+    polar, angle = np.pi * along, np.pi * around
+    return stack(np.cos(polar), np.sin(polar) * np.sin(angle), np.sin(polar) * np.cos(angle))
 
 
 def _finished(species, colour, along, around):

@@ -31,7 +31,8 @@ class Tree:
         if ribbed:
             radii = radii * (1 - 0.16 * (columns % 2))
         angles = columns * 2 * np.pi / sides
-        points = sweep(frames_along(path, TOWARDS_PLAYER), radii * np.sin(angles), radii * np.cos(angles))
+        frames = frames_along(path, TOWARDS_PLAYER)
+        points = sweep(frames, radii * np.sin(angles), radii * np.cos(angles))
         along = np.abs(rings / RINGS_PER_BARK % 2 - 1)[:, None]
         around = columns % 2 if ribbed else np.abs(2 * columns / sides - 1)
         light = 0.4 + 0.6 * smoothstep(0, 0.7, points[..., 2:])
@@ -42,7 +43,8 @@ class Tree:
         t = np.linspace(0, 1, rows)[:, None]
         across = np.array([-1, 0, 1]) if rows > 3 else np.array([-1, 1])
         half = width / 2 * np.sin(np.pi * t**0.8)
-        points = stack(half * across, length * t, 0.3 * half * np.abs(across) - droop * length * t**2)
+        height = 0.3 * half * np.abs(across) - droop * length * t**2
+        points = stack(half * across, length * t, height)
         shade = (0.6 + 0.5 * t) * np.where(across == 0, 1.3, 0.9 + 0.12 * across)
         blade = Sheet(points, skin.PLAIN, np.minimum(linear(colour) * shade[..., None], 1))
         self.sheets.append(blade.moved(frame(root, direction, UP + 0.9 * TOWARDS_PLAYER)))
@@ -59,7 +61,8 @@ class Tree:
             self.leaf(place, heading, colour=mix(*greens, np.array(random.random())), **leaf)
 
     def spike(self, root, tip, radius, colour):
-        self.sheets.append(Sheet(tube([root, tip], (radius, 0), 3), skin.PLAIN, linear(rgb(colour))))
+        cone = tube([root, tip], (radius, 0), 3)
+        self.sheets.append(Sheet(cone, skin.PLAIN, linear(rgb(colour))))
 
 
 @dataclass
@@ -72,7 +75,7 @@ def _forked(thickness):
     """A trunk that forks under the web, and the boughs that carry its crown."""
     left = spline([(-.2, .1, -.1), (-.22, .06, .35), (-.36, 0, .72), (-.54, 0, 1.1), (-.5, 0, 1.6),
                    (-.62, .05, 2.1), (-.9, .15, 2.6)], 21)
-    right = spline([(-.26, .06, .42), (.08, .04, .7), (.4, 0, .88), (.52, 0, 1.3), (.58, 0, 1.7),
+    right = spline([(-.22, .06, .46), (.08, .04, .7), (.4, 0, .88), (.52, 0, 1.3), (.58, 0, 1.7),
                     (.52, .08, 2.05), (.75, .2, 2.45)], 19)
     for limb in (left, right):
         limb[:, 0] += 0.025 * noise(limb[:, 2] * 6 + limb[0, 2] * 20)
@@ -107,11 +110,13 @@ def _saguaro(random):
     tree = Tree(left, right, [(-0.63, 0, 0.45), (0.62, 0, 0.4)])
     for path, radius in ((left, 0.16), (right, 0.135), *((arm, 0.1) for arm in arms)):
         dome = path[-1] + np.outer((0.5, 0.85, 1), radius * UP)
-        radii = radius * np.append(np.interp(np.arange(len(path)), (0, 3), (0.85, 1)), (0.85, 0.5, 0))
+        swelling = np.interp(np.arange(len(path)), (0, 3), (0.85, 1))
+        radii = radius * np.append(swelling, (0.85, 0.5, 0))
         tree.limb(np.vstack([path, dome]), radii, 20 if radius > 0.1 else 16, ribbed=True)
     for path, inwards in ((left, 0.155), (right, -0.13)):
         for height in np.arange(0.85, 1.9, 0.06):
-            root = np.array([np.interp(height, path[:, 2], path[:, 0]) + 0.92 * inwards, -0.04, height])
+            middle = np.interp(height, path[:, 2], path[:, 0])
+            root = np.array([middle + 0.92 * inwards, -0.04, height])
             for lift in (-0.02, 0.025):
                 tree.spike(root, root + (0.27 * inwards, -0.01, lift + random.normal(0, 0.008)),
                            0.004, "f0dcb0")
@@ -121,7 +126,8 @@ def _saguaro(random):
 def _cactus_skin(along, around):
     colour = mix("7c9a4c", "24422a", around**0.8 + 0.2 * fractal(along * 9, around * 2))
     tufts = np.hypot((along * 16 % 1 - 0.5) * 1.1, around)
-    return mix(mix(colour, "4a3c24", smoothstep(0.24, 0.16, tufts)), "f0e2b8", smoothstep(0.16, 0.08, tufts))
+    colour = mix(colour, "4a3c24", smoothstep(0.24, 0.16, tufts))
+    return mix(colour, "f0e2b8", smoothstep(0.16, 0.08, tufts))
 
 
 def _rainforest_sapling(random):
@@ -167,17 +173,18 @@ def _acacia(random):
 
 def _bamboo(random):
     culms = [spline([(x, y, -0.1), (x + 0.3 * lean, y, 1.4), (x + lean, y, height)], 16)
-             for x, y, lean, height in ((-.47, 0, -.15, 3.3), (.49, 0, .12, 3.1), (-.65, .2, -.4, 2.9),
-                                        (.68, .25, .35, 3.4), (-.86, .05, -.3, 2.4))]
+             for x, y, lean, height in ((-.47, 0, -.15, 3.3), (.49, 0, .12, 3.1),
+                                        (-.65, .2, -.4, 2.9), (.68, .25, .35, 3.4),
+                                        (-.86, .05, -.3, 2.4))]
     tree = Tree(culms[0], culms[1], [(-0.68, 0.08, 0.5), (0.62, 0.12, 0.42)])
     greens = ("3c7c2c", "9cc848")
-    blades = {"hang": 0.5, "length": 0.2, "width": 0.04}
     for culm in culms:
         tree.limb(culm, (0.05, 0.046, 0.04, 0.018))
         for root in culm[10:]:
-            tree.spray(random, root, _outwards(random, 0.7), 0.4, 9, greens, 0.5, length=0.27, width=0.06)
+            tree.spray(random, root, _outwards(random, 0.7), 0.4, 9, greens, 0.5,
+                       length=0.27, width=0.06)
     for root, direction in _side_shoots(tree):
-        tree.spray(random, root, direction, 0.3, 9, greens, **blades)
+        tree.spray(random, root, direction, 0.3, 9, greens, 0.5, length=0.2, width=0.04)
     return tree
 
 
@@ -194,7 +201,8 @@ def _ghost_gum(random):
     greens = ("4c7050", "a4b878")
     for tip in tips:
         for _ in range(4):
-            tree.spray(random, tip, _outwards(random, 0.6), 0.5, 12, greens, 0.9, length=0.24, width=0.075)
+            tree.spray(random, tip, _outwards(random, 0.6), 0.5, 12, greens, 0.9,
+                       length=0.24, width=0.075)
     for root, direction in _side_shoots(tree):
         tree.spray(random, root, direction, 0.3, 8, greens, 1.2, length=0.16, width=0.04, rows=4)
     return tree

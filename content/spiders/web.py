@@ -4,7 +4,7 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 from modelling import scene
-from modelling.colour import rgb
+from modelling.colour import mix
 from modelling.noise import smoothstep
 from modelling.sheets import stack
 
@@ -73,7 +73,8 @@ def _weave(species, moorings, random):
     for end in ends:
         silk.thread([0, end], 0.75)
     if species.signs_web:
-        zigzag = np.linspace(0.14, 0.37, 23) + 0.017j * (-1) ** np.arange(23) * np.linspace(1.2, 0.5, 23)
+        stitch = np.arange(23)
+        zigzag = 0.14 + 0.0105 * stitch + 1j * (-1) ** stitch * (0.02 - 0.0005 * stitch)
         for arm in range(4):
             silk.thread(zigzag * np.exp(1j * np.pi * (arm / 2 + 0.25)), 0.95, 9)
     return silk.alpha()
@@ -91,8 +92,12 @@ def spin(species, tree, random, parent):
     # A breath of haze lifts the spider off whatever lies behind.
     axis = np.linspace(-EXTENT, EXTENT, SIZE)
     haze = 0.13 * smoothstep(RADIUS, 0.1, np.hypot(*np.meshgrid(axis, axis)))
-    alpha = np.round((threads + haze * (1 - threads)) * 63) / 63
-    texture = scene.image("web", stack(*rgb(species.silk), alpha))
+    bright = threads + haze * (1 - threads)
+    # A dark edge under each thread keeps it visible against a pale sky.
+    alpha = bright + 0.4 * np.roll(threads, (-1, 1), (0, 1)) * (1 - bright)
+    lightness = np.round(np.where(alpha > 0, bright / np.maximum(alpha, 1e-6), 0.75) * 4) / 4
+    colour = mix("30281e", species.silk, lightness)
+    texture = scene.image("web", np.dstack([colour, np.round(alpha * 47) / 47]))
 
     outline = moorings * 1.03
     mesh = stack(outline.real, 0.002, outline.imag) + HUB
