@@ -18,9 +18,12 @@ constexpr Color DifficultyColor(int levelId) {
     return colors.at(levelId - 1);
 }
 
-/// The same for immediate text, halfway to its base colour.
-constexpr Color DifficultyTint(int levelId, Color baseColor) {
-    return Lerp(DifficultyColor(levelId) * 0.5F, baseColor, 0.5F);
+/// For immediate text and the level screen: from green to red, and halfway to the base colour.
+constexpr Color DifficultyTint(int continentId, Color baseColor) {
+    constexpr std::array<Color, Levels::continentCount> difficultyFontColors{
+        Color::FromBytes(38, 190, 0), Color::FromBytes(132, 218, 0), Color::FromBytes(238, 189, 0),
+        Color::FromBytes(255, 93, 0), Color::FromBytes(255, 33, 0)};
+    return Lerp(difficultyFontColors.at(continentId - 1) * 0.5F, baseColor, 0.5F);
 }
 
 } // namespace fangrove

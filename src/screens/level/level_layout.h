@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/geometry.h"
+
+/// The places that the level screen's hit tests and both of its drawing paths share, in units of
+/// the 480x320 screen.
+namespace fangrove::LevelLayout {
+
+// These keep to the 3:2 canvas in the middle of the screen.
+inline constexpr float boxW = 350.5F;
+inline constexpr float boxH = 243;
+inline constexpr float boxX = 240 - boxW / 2;
+inline constexpr float boxY = 160 - boxH / 2 - 8;
+inline constexpr Rect box{boxX, boxY, boxW, boxH};
+inline constexpr Rect continueButton{boxX + 0.75F * boxW - 48, box.YMax(), 96, 40};
+inline constexpr Rect retryButton{continueButton.x - 100, box.YMax(), 96, 40};
+/// The band that announces an achievement, which is widened to the whole screen.
+inline constexpr Rect achievementRibbon{0, 48, 480, 96};
+
+// The top left corners of these spread out with the screen.
+inline constexpr Rect backButton{5, 5, 32, 32};
+inline constexpr Rect digButton{168, 320 - 53, 48, 48};
+inline constexpr Rect mapButton{264, 320 - 53, 48, 48};
+
+inline constexpr float bottleWidth = 19.087719F;
+inline constexpr float bottleHeight = 32;
+inline constexpr float bottleSpacing = 1.5F * bottleWidth;
+inline constexpr float iconSize = 32;
+inline constexpr float iconSpacing = 36;
+
+// Longer texts shrink into these widths, and so stay clear of their neighbours.
+inline constexpr float titleWidth = 220;
+inline constexpr float scoreWidth = 90;
+inline constexpr float balanceWidth = 72;
+inline constexpr float shoutoutWidth = 440;
+inline constexpr float captionWidth = 74;
+
+} // namespace fangrove::LevelLayout
