@@ -17,7 +17,7 @@ struct HttpOptions {
     /// Of a reply's headers and body together, in bytes.
     std::size_t sizeLimit = std::size_t{4} << 20;
     int redirectLimit = 10;
-    /// A PEM file of authorities to trust besides the system's.
+    /// A PEM file of authorities to trust, in place of the system's bundle.
     std::filesystem::path trustedCertificates;
 };
 
