@@ -1,0 +1,186 @@
+#include "game/rez.h"
+#include "game/treasure_quests.h"
+#include "scenes/menu_fixture.h"
+#include "screens/map/level_preview.h"
+#include "screens/map/level_selector.h"
+#include "screens/map/map_layout.h"
+#include "screens/map/rating_overlay.h"
+
+#include <limits>
+
+namespace fangrove {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+class MapTest : public MenuFixture {
+public:
+    static LevelSelector& Map() { return Find<LevelSelector>(); }
+    static LevelPreview& Preview() { return Find<LevelPreview>(); }
+
+    void OpenPreview(int levelId) {
+        Open("LevelSelect");
+        Click(Map().LevelButton(levelId));
+        Settle();
+    }
+
+    /// The colour of the immediate text that covers a point of the 480x320 screen.
+    static std::optional<Color> TextColorAt(float x, float y) {
+        const Vec2 pixel = Rez::Vector2From480x320(x, y, true, true, true);
+        std::optional<Color> color;
+        for (const GuiQuad& quad : Gui::Quads()) {
+            const Vec2 size = quad.corners[2] - quad.corners[0];
+            if (quad.texture->Name().starts_with("fonts/") &&
+                Rect{quad.corners[0].x, quad.corners[0].y, size.x, size.y}.Contains(pixel))
+                color = quad.color;
+        }
+        return color;
+    }
+
+    bool IsPriceRed() const {
+        const Color color =
+            settings.useMeshGUI
+                ? Preview().meshes.price->GetRenderer().SharedMaterial()->color
+                : TextColorAt(LevelPreview::priceLabel.x, LevelPreview::priceLabel.y).value();
+        return color.r > color.g;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, MapTest, testing::Bool(), MenuFixture::PathName);
+
+TEST_P(MapTest, AContinentIsSoldForExactlyItsPriceAndThenPlayed) {
+    Persistent::SetShownIntro(1);
+    Persistent::SetMoney(124);
+    OpenPreview(Game::levelIdAfrica);
+    EXPECT_EQ(TimesShown("preview_africa"), 1);
+    EXPECT_TRUE(IsPriceRed());
+    Click(Preview().UnlockButton());
+    EXPECT_FALSE(Persistent::IsLevelUnlocked(Game::levelIdAfrica));
+    EXPECT_EQ(Persistent::GetMoney(), 124);
+
+    Game::AwardMoney(1);
+    RunFrames();
+    EXPECT_FALSE(IsPriceRed());
+    Click(Preview().UnlockButton());
+    EXPECT_TRUE(Persistent::IsLevelUnlocked(Game::levelIdAfrica));
+    EXPECT_EQ(Persistent::GetMoney(), 0);
+
+    Click(Preview().PlayButton());
+    EXPECT_TRUE(Reaches("Africa"));
+}
+
+TEST_P(MapTest, TheWorldTourCostsWhatIsStillLocked) {
+    settings.build.release = Release::Android_Play_Lite_DontOverride;
+    Persistent::SetShownIntro(1);
+    Persistent::UnlockLevel(Game::levelIdSouthAmerica);
+    Persistent::UnlockLevel(Game::levelIdAustralia);
+    Persistent::SetMoney(2000);
+    OpenPreview(Game::levelIdMultilane);
+    Click(Preview().UnlockButton());
+    EXPECT_EQ(Persistent::GetMoney(), 2000 - 450 - 700);
+
+    Click(Preview().PlayButton());
+    EXPECT_TRUE(Reaches("NorthAmerica"));
+    EXPECT_EQ(Game::GetInstance()->GetLevelId(), Game::levelIdMultilane);
+}
+
+TEST_P(MapTest, HugePricesDoNotWrapIntoABargain) {
+    for (int continent = 0; continent < Game::continentCount; ++continent)
+        Persistent::SetContinentPrice(continent, 1 << 30);
+    Persistent::SetMoney(std::numeric_limits<int>::max());
+    OpenPreview(Game::levelIdMultilane);
+    EXPECT_TRUE(IsPriceRed());
+    Click(Preview().UnlockButton());
+    EXPECT_FALSE(Persistent::IsLevelUnlocked(Game::levelIdMultilane));
+    EXPECT_EQ(Persistent::GetMoney(), std::numeric_limits<int>::max());
+}
+
+TEST_P(MapTest, ThePreviewShieldsTheMapUntilItHasSlidAway) {
+    OpenPreview(Game::levelIdAsia);
+    Click(Map().BackButton());
+    EXPECT_FALSE(Map().IsFadingOut());
+
+    Click(Preview().BackButton());
+    Settle();
+    EXPECT_EQ(TimesShown("preview_"), 0);
+    Click(Map().LevelButton(Game::levelIdAustralia));
+    Settle();
+    EXPECT_EQ(TimesShown("preview_australia"), 1);
+    EXPECT_EQ(Preview().GetLevelPrice(), 175);
+}
+
+TEST_P(MapTest, NewRatingsAreShownInTurnBeforeTheMapTakesTouches) {
+    Persistent::ReportHighscore(34100 / 4, Game::levelIdMultilane);
+    Persistent::ReportHighscore(4400, Game::levelIdAfrica);
+    Persistent::SetDisplayedRating(Game::levelIdAfrica, 3);
+    Open("LevelSelect");
+    RunSeconds(1);
+    EXPECT_EQ(TimesShown("interface/star."), 3) << "the old stars are there from the start";
+    RunSeconds(2);
+    EXPECT_EQ(TimesShown("interface/star."), 5);
+    Click(Map().BackButton());
+    EXPECT_FALSE(Map().IsFadingOut());
+    EXPECT_EQ(Persistent::GetDisplayedRating(Game::levelIdAfrica), 3);
+
+    ASSERT_TRUE(RunUntil([] { return TimesShown("rating_tour") > 0; }));
+    EXPECT_EQ(Persistent::GetDisplayedRating(Game::levelIdAfrica), 5);
+    ASSERT_TRUE(RunUntil([] { return Map().TakesTouches(); }));
+    RunFrames();
+    EXPECT_EQ(TimesShown("rating_"), 0);
+    EXPECT_EQ(TimesShown("tour_badge_2"), 1);
+    EXPECT_EQ(TimesShown("stars_5"), 2);
+}
+
+TEST_P(MapTest, AFriendsScoreAppearsWhenTheServiceAnswers) {
+    auto& social = dynamic_cast<FakeSocialService&>(Application::Social());
+    social.friends->push_back({"a", "Ada"});
+    social.boards["grp.Asia"] = {{"a", 4321}};
+    Open("LevelSelect");
+    if (settings.useMeshGUI) {
+        EXPECT_THAT(ShownTexts(), IsSupersetOf({"Ada", "4321"}));
+        EXPECT_THAT(ShownTexts(), Contains("Ada").Times(1));
+        return;
+    }
+    const Label name = map_layout::ContinentEntry(Game::levelIdAsia).friendName;
+    const auto ahead = TextColorAt(name.x + 4, name.y);
+    Persistent::ReportHighscore(4321, Game::levelIdAsia);
+    RunFrames();
+    const auto matched = TextColorAt(name.x + 4, name.y);
+    ASSERT_TRUE(ahead && matched);
+    EXPECT_LT(matched->r, ahead->r);
+    EXPECT_NEAR(matched->a, 1, 0.01) << "a matched friend is dimmer, but still opaque";
+}
+
+TEST_P(MapTest, TheTreasureIsMarkedWhileItsQuestRuns) {
+    TreasureQuests::BeginQuest(TreasureQuests::IdBasicAfrica);
+    Open("LevelSelect");
+    EXPECT_EQ(TimesShown("quest_mark"), 1);
+    EXPECT_TRUE(LevelStanding::Of(Game::levelIdAfrica).holdsTreasure);
+    TreasureQuests::CompleteQuest(Game::levelIdAfrica, TreasureQuests::IdBasicAfrica);
+    RunFrames();
+    EXPECT_EQ(TimesShown("quest_mark"), 0);
+}
+
+TEST(RatingTest, ScoresEarnStarsAndStarsFillBadges) {
+    TestRuntime test;
+    test.Build([] { AddController({.build = BuildSettings::Offline()}); });
+    const struct {
+        int levelId, score, rating, badge, stars;
+    } cases[]{
+        {1, 199, 0, 0, 0},   {1, 200, 1, 0, 1},    {1, 999, 4, 0, 4},  {1, 1000, 5, 0, 5},
+        {5, 99999, 5, 0, 5}, {0, 0, 0, 0, 0},      {0, 2100, 5, 0, 5}, {0, 3000, 6, 1, 1},
+        {0, 8525, 10, 1, 5}, {0, 99999, 20, 3, 5},
+    };
+    for (const auto& [levelId, score, rating, badge, stars] : cases) {
+        SCOPED_TRACE(score);
+        Persistent::ReportHighscore(score, levelId);
+        EXPECT_EQ(RatingOverlay::ComputeRating(levelId), rating);
+        Persistent::SetDisplayedRating(levelId, rating);
+        EXPECT_EQ(LevelStanding::Of(levelId).badge, badge);
+        EXPECT_EQ(LevelStanding::Of(levelId).stars, stars);
+    }
+}
+
+} // namespace
+} // namespace fangrove

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/game.h"
+#include "game/persistent.h"
+#include "gui/bitmap_mesh_text.h"
+#include "scenes/controller.h"
+#include "scenes/registry.h"
+#include "screens/menu_screen.h"
+#include "support/fake_social_service.h"
+#include "support/test_runtime.h"
+
+#include <gmock/gmock.h>
+
+namespace fangrove {
+
+/// The real menus, in the drawing path that the parameter chooses, around empty continents. Any
+/// logged error fails the test.
+class MenuFixture : public testing::TestWithParam<bool>, public TestRuntime {
+public:
+    MenuFixture() : TestRuntime({.links = {.social = std::make_unique<FakeSocialService>()}}) {}
+    ~MenuFixture() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
+
+    SceneSettings settings{.build = BuildSettings::Offline(), .useMeshGUI = GetParam()};
+
+    static std::string PathName(const testing::TestParamInfo<bool>& path) {
+        return path.param ? "Mesh" : "Immediate";
+    }
+
+    void Open(const std::string& scene) {
+        RegisterScenes(settings);
+        for (const char* continent : continentSceneNames)
+            Scene::Register(continent, [] {});
+        runtime.Open(scene);
+        Settle();
+    }
+
+    /// Long enough for a screen to fade in and slide into place.
+    void Settle() { RunSeconds(0.8); }
+
+    [[nodiscard]] bool Reaches(const std::string& scene, double maxSeconds = 3) {
+        const bool reached = RunUntil([&] { return Scene::Name() == scene; }, maxSeconds);
+        Settle();
+        return reached;
+    }
+
+    template <class T>
+    static T& Find() {
+        return *Handle<T>(Scene::Find<T>());
+    }
+
+    using TestRuntime::Click;
+    void Click(const MenuScreen::Button& button) { Click(button.GetRect().Center()); }
+
+    /// The mesh texts on the screen.
+    static std::vector<std::string> ShownTexts() {
+        std::vector<std::string> texts;
+        for (const BitmapMeshText* text : Scene::FindAll<BitmapMeshText>())
+            texts.push_back(text->Text);
+        return texts;
+    }
+
+    /// How often either path shows a picture whose name contains this.
+    static int TimesShown(std::string_view picture) {
+        std::vector<TexturePtr> textures;
+        for (const Renderer* renderer : Scene::FindAll<Renderer>())
+            if (renderer->MaterialCount() > 0)
+                textures.push_back(renderer->SharedMaterial()->texture);
+        for (const GuiQuad& quad : Gui::Quads())
+            textures.push_back(quad.texture);
+        return static_cast<int>(std::ranges::count_if(textures, [&](const TexturePtr& texture) {
+            return texture && texture->Name().find(picture) != std::string::npos;
+        }));
+    }
+};
+
+} // namespace fangrove

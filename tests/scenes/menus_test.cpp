@@ -1,0 +1,275 @@
+#include "gui/mesh_button.h"
+#include "scenes/menu_fixture.h"
+#include "scenes/menus/loading_scenes.h"
+#include "screens/main_menu/main_menu.h"
+#include "screens/main_menu/menu_back_loop.h"
+#include "screens/map/level_preview.h"
+#include "screens/map/level_selector.h"
+#include "screens/slideshow/slideshow.h"
+#include "screens/start/start_scene.h"
+#include "screens/stats/stats_menu.h"
+
+namespace fangrove {
+namespace {
+
+using testing::IsSupersetOf;
+
+class MenuTest : public MenuFixture {
+public:
+    const Vec2 forward{700, 300};
+    const Vec2 backward{100, 300};
+
+    void Choose(MainMenu::Choice choice) { Click(Find<MainMenu>().ButtonFor(choice)); }
+
+    void Tap(Vec2 point) {
+        Click(point);
+        RunSeconds(0.6);
+    }
+
+    void PageThrough() {
+        for (int left = Find<Slideshow>().numberOfPictures; left > 0; --left)
+            Tap(forward);
+    }
+
+    void Drag(float screens, double seconds) {
+        Press(forward);
+        RunSeconds(seconds);
+        Press(forward + Vec2(screens * Screen::Width(), 0));
+        Release();
+        Settle();
+    }
+
+    /// Every mesh button on the screen must cover exactly one of the hit rectangles.
+    static void ExpectButtonsOnTheirRectangles(const MenuScreen& screen, std::size_t expected) {
+        const auto near = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1.5F; };
+        const auto toGui = [](Vec3 point) {
+            const Vec2 pixel = Camera::Main().WorldToScreenPoint(point);
+            return Vec2(pixel.x, Screen::Height() - pixel.y);
+        };
+        std::size_t matched = 0;
+        for (const MeshButton* mesh : Scene::FindAll<MeshButton>()) {
+            const Bounds bounds = mesh->Object().Get<Renderer>().WorldBounds();
+            matched += std::ranges::count_if(screen.Buttons(), [&](const auto* button) {
+                const Rect hit = button->GetRect();
+                return near(toGui(bounds.Min()), {hit.x, hit.YMax()}) &&
+                       near(toGui(bounds.Max()), {hit.XMax(), hit.y});
+            });
+        }
+        EXPECT_EQ(matched, expected) << Scene::Name() << " at " << Screen::Width();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, MenuTest, testing::Bool(), MenuFixture::PathName);
+
+TEST_P(MenuTest, ANewPlayerIsLedFromTheSplashIntoNorthAmerica) {
+    Open(firstSceneName);
+    ASSERT_TRUE(Reaches("MainMenu", 5));
+    EXPECT_GT(Time::Now(), 5);
+    const Handle<AudioSource> music = Find<MenuBackLoop>().loopSound;
+
+    Choose(MainMenu::Play);
+    ASSERT_TRUE(Reaches("Story"));
+    PageThrough();
+    ASSERT_TRUE(Reaches("LevelSelect"));
+    EXPECT_EQ(Find<MenuBackLoop>().loopSound, music);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(music->volume, 1);
+
+    Click(Find<LevelSelector>().LevelButton(Game::levelIdNorthAmerica));
+    ASSERT_TRUE(Reaches("Intro"));
+    EXPECT_EQ(music->volume, 0);
+    PageThrough();
+    ASSERT_TRUE(Reaches("NorthAmerica"));
+    EXPECT_FALSE(music);
+    EXPECT_EQ(Game::GetInstance()->GetLevelId(), Game::levelIdNorthAmerica);
+
+    Game::GetInstance()->GoToLevelSelect(true);
+    ASSERT_TRUE(Reaches("LevelSelect"));
+    EXPECT_TRUE(Find<MenuBackLoop>().loopSound->IsPlaying());
+}
+
+TEST_P(MenuTest, AReturningPlayerSeesNeitherSplashNorSlides) {
+    Persistent::SetHoldSplashScreen(0);
+    Persistent::SetShownStory(1);
+    Persistent::SetShownIntro(1);
+    Persistent::UnlockLevel(Game::levelIdAsia);
+    Open(firstSceneName);
+    ASSERT_EQ(Scene::Name(), "MainMenu");
+    EXPECT_EQ(TimesShown("splash"), 1) << "the menu fades in from the splash";
+
+    Choose(MainMenu::Play);
+    ASSERT_TRUE(Reaches("LevelSelect"));
+    Click(Find<LevelSelector>().BackButton());
+    ASSERT_TRUE(RunUntil([] { return Scene::Name() == "MainMenu"; }));
+    RunFrames(2);
+    EXPECT_EQ(TimesShown("splash"), 0);
+    Settle();
+
+    Choose(MainMenu::Play);
+    ASSERT_TRUE(Reaches("LevelSelect"));
+    Click(Find<LevelSelector>().LevelButton(Game::levelIdAsia));
+    EXPECT_TRUE(Reaches("Asia"));
+}
+
+TEST_P(MenuTest, ATouchEndsTheSplashAndEscapeQuitsTheMenu) {
+    Open(firstSceneName);
+    EXPECT_FALSE(Persistent::GetHoldSplashScreen());
+    Click(forward);
+    ASSERT_EQ(Scene::Name(), "MainMenu");
+    runtime.Inject(KeyChanged{Key::Escape, true});
+    RunFrames();
+    EXPECT_TRUE(runtime.IsOver());
+}
+
+TEST_P(MenuTest, TheSplashWipesOnlyWhatItIsToldTo) {
+    Persistent::SetMoney(40);
+    Persistent::SetCreatureEncounters(8);
+    RegisterScenes(settings);
+    runtime.Open(firstSceneName);
+    Find<StartScene>().resetEncounters = true;
+    RunFrames();
+    EXPECT_EQ(Persistent::GetMoney(), 40);
+    EXPECT_EQ(Persistent::GetCreatureEncounters(), 0);
+
+    Persistent::SetCreatureEncounters(8);
+    EXPECT_EQ(Game::GetInstance()->Achievements().CheckAchievements().size(), 1U);
+}
+
+TEST_P(MenuTest, TheLastClickOfAFadeWinsAndTheStoryLeadsBackToTheMenu) {
+    Open("MainMenu");
+    Choose(MainMenu::Play);
+    RunSeconds(0.3);
+    Choose(MainMenu::Story);
+    ASSERT_TRUE(Reaches("Story"));
+    PageThrough();
+    ASSERT_TRUE(Reaches("Intro"));
+    PageThrough();
+    EXPECT_TRUE(Reaches("MainMenu"));
+    EXPECT_TRUE(Persistent::HasShownIntro());
+}
+
+TEST_P(MenuTest, TheLikeIsOfferedOnlyWithAPageAndUntilItIsTaken) {
+    Open("MainMenu");
+    const auto& like = Find<MainMenu>().LikeButton();
+    const auto offered = [&] {
+        RunFrames();
+        EXPECT_EQ(TimesShown("like"), like.IsEnabled() ? 1 : 0);
+        return like.IsEnabled();
+    };
+    EXPECT_FALSE(offered());
+
+    BuildSettings& build = Game::GetInstance()->build;
+    build.likePage = "https://example.org/page";
+    build.release = Release::IOS_Itunes_Pro_Chinese;
+    EXPECT_FALSE(offered());
+    build.release = Release::IOS_Itunes_Pro_English;
+    EXPECT_TRUE(offered());
+
+    Click(like);
+    EXPECT_FALSE(offered());
+    Application::SendMessage("DeviceFeatures", "LikedOnFacebook", "");
+    EXPECT_FALSE(offered());
+    EXPECT_EQ(Persistent::GetMoney(), 100);
+}
+
+TEST_P(MenuTest, SlidesFollowTapsSwipesAndDrags) {
+    Open("Intro");
+    const Slideshow& show = Find<Slideshow>();
+    Tap(backward);
+    EXPECT_EQ(show.Position(), 0);
+    Drag(-0.1F, 0.1);
+    EXPECT_EQ(show.Position(), 1) << "a short, quick swipe turns a page";
+    Drag(-0.4F, 0.5);
+    EXPECT_EQ(show.Position(), 1) << "a slow drag goes to the nearest";
+    Drag(-1.6F, 0.5);
+    EXPECT_EQ(show.Position(), 3);
+    Drag(0.04F, 0.1);
+    EXPECT_EQ(show.Position(), 4) << "a small slip is still a tap";
+    Drag(0.2F, 0.1);
+    EXPECT_EQ(show.Position(), 3);
+}
+
+TEST_P(MenuTest, PassedSlidesAndTheLoadingMarkAreHiddenAgain) {
+    Open("Story");
+    for (int page = 0; page < 3; ++page)
+        Tap(forward);
+    EXPECT_EQ(TimesShown("story_"), 1);
+    EXPECT_EQ(TimesShown("story_4"), 1);
+    EXPECT_EQ(TimesShown("loading"), 1);
+    Tap(backward);
+    EXPECT_EQ(TimesShown("story_4"), 0);
+    EXPECT_EQ(TimesShown("loading"), 0);
+}
+
+TEST_P(MenuTest, TheCreditsEndAtATouchOrByThemselves) {
+    Open("MainMenu");
+    Choose(MainMenu::Credits);
+    ASSERT_TRUE(Reaches("ScrollingCredits"));
+    Click(forward);
+    ASSERT_TRUE(Reaches("MainMenu"));
+
+    Choose(MainMenu::Credits);
+    ASSERT_TRUE(Reaches("ScrollingCredits"));
+    EXPECT_FALSE(Reaches("MainMenu", 20));
+    EXPECT_TRUE(Reaches("MainMenu", 30));
+}
+
+TEST_P(MenuTest, TheStatisticsShowTheSaveAndKeepToTheFirstClick) {
+    Prefs::SetInt("SnakeTypeCaught[4]", 37);
+    Prefs::SetInt("TreasureQuestsCompleted[6]", 3);
+    Persistent::SetDisplayedRating(Game::levelIdMultilane, 7);
+    Open("MainMenu");
+    Choose(MainMenu::Stats);
+    ASSERT_TRUE(Reaches("Stats"));
+    const auto& stats = Find<StatsMenu>();
+    EXPECT_EQ(TimesShown("pictures/portrait_"), speciesCount);
+    if (settings.useMeshGUI) {
+        EXPECT_EQ(stats.meshElements.snakeCounts.at(4)->Text, "37");
+        EXPECT_THAT(ShownTexts(), IsSupersetOf({"Treasures found: 3", "World Tour rank: Tracker"}));
+    }
+
+    Click(stats.BackButton());
+    Click(stats.AchievementsButton());
+    EXPECT_TRUE(Reaches("MainMenu"));
+}
+
+TEST_P(MenuTest, TheLoadingCardWaitsForATouchAndThenGoesForGood) {
+    Build([&] {
+        AddController(settings);
+        AddProlongedLoadingScreen(menuCanvas, Scene::AddObject("Root"), 2, settings.useMeshGUI);
+    });
+    const auto& card = Find<ProlongedLoadingScreen>();
+    RunSeconds(3);
+    EXPECT_EQ(card.Opacity(), 1);
+
+    Click(forward);
+    RunSeconds(0.5);
+    Click(forward);
+    EXPECT_NEAR(card.Opacity(), 0.43, 0.03) << "a second touch does not restart the fade";
+    Settle();
+    EXPECT_FALSE(card.IsEnabled());
+    EXPECT_EQ(TimesShown("loading_africa"), 0);
+}
+
+class MeshMenuTest : public MenuTest {};
+INSTANTIATE_TEST_SUITE_P(, MeshMenuTest, testing::Values(true), MenuFixture::PathName);
+
+TEST_P(MeshMenuTest, ButtonsSitOnTheirHitRectanglesOnEveryScreen) {
+    for (const PixelSize size : {PixelSize{960, 640}, {1024, 768}, {1600, 720}}) {
+        window.size = size;
+        RunFrames();
+        Open("MainMenu");
+        ExpectButtonsOnTheirRectangles(Find<MainMenu>(), 4);
+        Open("Stats");
+        ExpectButtonsOnTheirRectangles(Find<StatsMenu>(), 2);
+        Open("LevelSelect");
+        // A continent's hit rectangle takes in its whole entry, not just its button.
+        ExpectButtonsOnTheirRectangles(Find<LevelSelector>(), 2);
+        Click(Find<LevelSelector>().LevelButton(Game::levelIdAsia));
+        Settle();
+        ExpectButtonsOnTheirRectangles(Find<LevelPreview>(), 2);
+    }
+}
+
+} // namespace
+} // namespace fangrove
