@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "platform/scene/scene.h"
+#include "scenes/continent/continent_scene.h"
 #include "scenes/controller.h"
 #include "scenes/menus/menu_scenes.h"
 
@@ -25,6 +26,7 @@ void RegisterScenes(const SceneSettings& settings) {
     add(Game::GetCreditsName(), BuildCredits);
     for (int continent = 0; continent < Levels::continentCount; ++continent) {
         add(Game::GetLoadingLevelName(continent), BuildLoadingScene, continent);
+        add(continentSceneNames.at(continent), BuildContinent, continent);
     }
 }
 

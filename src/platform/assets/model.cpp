@@ -5,6 +5,8 @@
 #include "platform/draw/renderer.h"
 #include "platform/scene/scene_object.h"
 
+#include <algorithm>
+
 namespace fangrove {
 
 void Model::AddTo(SceneObject& root) const {
@@ -33,11 +35,10 @@ void Model::AddTo(SceneObject& root) const {
     }
 }
 
-SceneObject& Model::RequireNode(SceneObject& root, std::string_view nodeName) const {
-    SceneObject* node = root.FindDescendant(nodeName);
-    if (!node)
-        throw AssetError("The model " + name + " has no node named " + std::string(nodeName));
-    return *node;
+void Model::RequireNodes(std::initializer_list<std::string_view> nodeNames) const {
+    for (const std::string_view nodeName : nodeNames)
+        if (std::ranges::find(nodes, nodeName, &Node::name) == nodes.end())
+            throw AssetError("The model " + name + " has no node named " + std::string(nodeName));
 }
 
 } // namespace fangrove

@@ -35,8 +35,8 @@ struct Model {
     /// Adds the nodes under `root`, with renderers in the world's layer. If there are clips, `root`
     /// gets an Animation that holds them.
     void AddTo(SceneObject& root) const;
-    /// A node that AddTo put under `root`. Throws, naming the model's file, when there is none.
-    SceneObject& RequireNode(SceneObject& root, std::string_view nodeName) const;
+    /// Throws AssetError, naming the model's file, unless it has a node of each name.
+    void RequireNodes(std::initializer_list<std::string_view> nodeNames) const;
 };
 
 using ModelPtr = std::shared_ptr<const Model>;

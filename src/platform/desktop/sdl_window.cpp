@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -17,7 +19,13 @@ constexpr int antialiasingSamples = 4;
 constexpr int fallbackRefreshRate = 60;
 constexpr int minimisedWaitMs = 100;
 
-void SetIcon(SDL_Window* window, Image icon) {
+void SetIcon(SDL_Window* window, const std::filesystem::path& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    auto decoded = Image::Decode(bytes.view());
+    if (!decoded)
+        return;
+    Image& icon = *decoded;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.width, icon.size.height,
                                            32, icon.size.width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -59,8 +67,7 @@ SdlWindow::SdlWindow(const Options& options)
 
     SDL_GL_SetSwapInterval(paced ? 1 : 0);
     SDL_SetWindowMinimumSize(window.get(), smallestWindow.width, smallestWindow.height);
-    if (options.icon)
-        SetIcon(window.get(), *options.icon);
+    SetIcon(window.get(), options.icon);
     SDL_ShowWindow(window.get());
     graphics = std::make_unique<GlGraphics>();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/draw/image.h"
 #include "platform/runtime/window.h"
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -17,7 +16,8 @@ class SdlWindow : public Window {
 public:
     struct Options {
         std::string title;
-        std::optional<Image> icon;
+        /// A picture file; none when empty.
+        std::filesystem::path icon;
         PixelSize size{960, 640};
         /// Keep to the display's rate. Benchmarks turn it off.
         bool paced = true;

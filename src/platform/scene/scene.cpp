@@ -115,6 +115,7 @@ void Scene::RemoveDestroyed() {
 
 void Scene::LoadRequested() {
     name = *std::exchange(requested, std::nullopt);
+    ++loadCount;
     Log::Info("Loading scene {}", name);
     for (const auto& object : objects)
         if (!object->Parent() && !object->kept)

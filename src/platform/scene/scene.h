@@ -27,6 +27,9 @@ public:
     static void Load(std::string name);
     static const std::string& Name() { return Current().name; }
 
+    /// Grows with every load, so that one visit to a scene can be told from the next.
+    static long LoadCount() { return Current().loadCount; }
+
     /// A new root object.
     static SceneObject& AddObject(std::string name, Vec3 position = Vec3(0));
 
@@ -89,6 +92,7 @@ private:
 
     std::map<std::string, Builder> builders;
     std::string name;
+    long loadCount = 0;
     std::optional<std::string> requested;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<Component*> components;

@@ -1,0 +1,144 @@
+#include "scenes/continent/continent_scene.h"
+
+#include "gameplay/encounter_control.h"
+#include "gameplay/scene_tools/snake_baker.h"
+#include "gameplay/walker/camera_control.h"
+#include "platform/assets/assets.h"
+#include "scenes/continent/atmosphere_file.h"
+#include "scenes/continent/creature_templates.h"
+#include "scenes/continent/sound_sources.h"
+#include "scenes/level_screen_builder.h"
+
+#include <algorithm>
+
+namespace fangrove {
+
+namespace {
+
+constexpr int lastWalkFrame = 901;
+constexpr float secondsPerLoop = 30;
+
+/// How far ahead the next creature lies, in lengths of the loop: five to seven seconds' walk, and
+/// so far round the bend that it is not seen to appear.
+constexpr float nearestSuccessor = 0.15F;
+constexpr float farthestSuccessor = 0.25F;
+constexpr float snakeChance = 0.6F;
+
+/// Seconds between the calls of the continent's animals.
+constexpr float shortestSilence = 5;
+constexpr float longestSilence = 12;
+constexpr float faintestCall = 0.6F;
+constexpr int soundVariants = 4;
+
+SceneObject& AddLand(std::string_view continent) {
+    const ModelPtr model = Assets::LoadModel(fmt::format("continents/{}", continent));
+    model->RequireNodes({"Walker", "Samples", "Events"});
+    SceneObject& land = Scene::AddObject("Land");
+    model->AddTo(land);
+    land.Get<Animation>().SetDefaultClip("Walk");
+    return land;
+}
+
+Camera& AddWorldCamera(SceneObject& rig, std::string_view continent) {
+    auto& camera = rig.AddChild("WorldCamera").Add<Camera>();
+    camera.layer = Layer::World;
+    camera.orthographic = false;
+    camera.farPlane = 600;
+    camera.atmosphere = LoadAtmosphere(fmt::format("continents/{}.json", continent));
+    camera.background = camera.atmosphere.haze;
+    return camera;
+}
+
+PlayerControl& AddPlayer(int continentIndex) {
+    const std::string_view continent = continentAssetNames.at(continentIndex);
+    SceneObject& object = Scene::AddObject("Player");
+    auto& player = object.Add<PlayerControl>();
+    player.defaultSnakeMedia = SnakeMediaTemplate(continentIndex);
+    player.heartbeatSoundFst = AddAudioSource(object, LoadSound("heartbeat", "first"));
+    player.heartbeatSoundSnd = AddAudioSource(object, LoadSound("heartbeat", "second"));
+    player.ambientMusic = AddAudioSource(object, LoadSound(continent, "music"), true);
+    player.ambientLoop = AddAudioSource(object, LoadSound(continent, "bed"), true);
+
+    SoundSource& calls = AddVariedSound(object, LoadVariants(continent, "call", soundVariants));
+    calls.cycleAutomaticly = true;
+    calls.initialDelay = -1;
+    calls.minDelay = shortestSilence;
+    calls.maxDelay = longestSilence;
+    calls.minVolume = faintestCall;
+    calls.maxVolume = 1;
+    player.ambientEffect = calls;
+    return player;
+}
+
+void BakeEvents(SceneObject& markers, bool spiders, std::vector<Template<Creature>> creatures) {
+    auto& baker = Scene::AddObject(spiders ? "SpiderEvents" : "SnakeEvents").Add<SnakeBaker>();
+    baker.src = markers;
+    baker.prefix = spiders ? "Spider" : "Snake";
+    baker.maxFrame = lastWalkFrame;
+    baker.eventTemplate = [spiders, creatures = std::move(creatures)]() -> SceneObject& {
+        auto& event = Scene::AddObject("Event").Add<SnakeEvent>();
+        event.isSpiderEvent = spiders;
+        event.creatureTemplates = creatures;
+        return event.Object();
+    };
+    baker.Bake();
+}
+
+/// Gives the first event of the walk.
+SnakeEvent& AddEvents(SceneObject& markers, int continentIndex) {
+    const auto [firstSnake, secondSnake] = SnakesOf(continentIndex);
+    BakeEvents(markers, false, {SnakeTemplate(firstSnake), SnakeTemplate(secondSnake)});
+    BakeEvents(markers, true, {SpiderTemplate(continentIndex)});
+
+    // The walk only goes forwards, so the links are given here instead of left to be found.
+    const auto events = Scene::FindAll<SnakeEvent>();
+    for (SnakeEvent* event : events) {
+        for (SnakeEvent* successor : events) {
+            const float ahead = Repeat(successor->location - event->location, 1.0F);
+            if (ahead >= nearestSuccessor && ahead <= farthestSuccessor)
+                event->LinkTo(*successor);
+        }
+    }
+    Scene::AddObject("Encounters").Add<EncounterControl>().filterMinDistance = nearestSuccessor;
+
+    if (events.empty())
+        throw AssetError(fmt::format("The model continents/{}.glb has no markers",
+                                     continentAssetNames.at(continentIndex)));
+    return *std::ranges::min(events, {}, &SnakeEvent::location);
+}
+
+CameraControl& AddWalker(SceneObject& land, int continentIndex) {
+    const std::string_view continent = continentAssetNames.at(continentIndex);
+    auto& walker = land.FindDescendant("Walker")->Add<CameraControl>();
+    walker.walkAnim = land.Get<Animation>();
+    walker.curveSamplesRoot = land.FindDescendant("Samples");
+    walker.speedCtrl = CameraControl::SpeedControl::Hold;
+    walker.maxSpeed = 1 / secondsPerLoop;
+    walker.useBezierSpace = true;
+    walker.encounter = AddEvents(*land.FindDescendant("Events"), continentIndex);
+    walker.snakeChance = snakeChance;
+    walker.walkSound =
+        AddVariedSound(walker.Object(), LoadVariants(continent, "step", soundVariants));
+
+    walker.crosshairRingTex = Assets::LoadTexture("interface/compass_ring");
+    walker.crosshairPrintTex = Assets::LoadTexture("interface/compass_print");
+    walker.crosshairArrowTex = Assets::LoadTexture("interface/compass_needle");
+    walker.crosshairTintNormal = Color::FromBytes(255, 240, 190);
+    walker.crosshairTintWarn = Color::FromBytes(255, 196, 92);
+    walker.crosshairTintDanger = Color::FromBytes(255, 40, 20);
+    return walker;
+}
+
+} // namespace
+
+void BuildContinent(const SceneSettings& settings, int continentIndex) {
+    const std::string_view continent = continentAssetNames.at(continentIndex);
+    PlayerControl& player = AddPlayer(continentIndex);
+    CameraControl& walker = AddWalker(AddLand(continent), continentIndex);
+    walker.player = player;
+    player.feet = walker;
+    Camera& camera = AddWorldCamera(walker.Object(), continent);
+    AddLevelScreen({continentIndex, settings.useMeshGUI}, player, walker, camera);
+}
+
+} // namespace fangrove

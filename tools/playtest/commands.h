@@ -1,0 +1,13 @@
+#pragma once
+
+#include "playtest/arguments.h"
+
+// Each throws when it fails. None touches the player's own save.
+namespace fangrove {
+
+void RunLevel(Arguments& arguments);
+void RunShots(Arguments& arguments);
+void RunTour(Arguments& arguments);
+void RunBalance(Arguments& arguments);
+
+} // namespace fangrove
