@@ -136,7 +136,4 @@ def make():
     write_atlas({**sprites, "white": Image.new("RGBA", (8, 8), "white")})
 
     header().save("achievements/AchievementHeader.png")
-    background = (
-        frames.backdrop().image().crop((300, 50, 1500, 850)).resize((720, 480), Image.LANCZOS)
-    )
-    save(background, "achievements/AchievementBackground.png")
+    frames.frame(460, 308, corner=0.5).save("achievements/AchievementFrame.png")

@@ -18,6 +18,8 @@ public:
     /// The application key of the last login.
     static inline std::string app;
 
+    /// Shows the login dialog in a new root window. The scene must have a view engine.
+    static void Authorize(const std::string& app_key);
     /// Walks the login and permission pages. False when the site says no.
     static bool autoAuthorize(const std::string& app_key, const std::string& username,
                               const std::string& password);

@@ -12,7 +12,7 @@ class SceneObject;
 
 /// One behaviour of a scene object, made by SceneObject::Add. A failure thrown from any of its
 /// steps is logged and the frame goes on.
-class Component : public Tracked {
+class Component : public virtual Tracked {
 public:
     virtual ~Component() = default;
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "views/achievements/achievement_data.h"
+#include "views/achievements/achievement_overview.h"
+
+namespace fangrove {
+
+/// The rows of the achievement list, and the dialog that shows them.
+class AchievementSystem final : public Tracked {
+public:
+    using Delegate = std::function<void()>;
+
+    void SetupData(Delegate onCloseButtonClicked, const std::vector<AchievementData>& data);
+    /// A record whose id is known takes the place of the old one.
+    void updateAchievementData(const std::vector<AchievementData>& records);
+    int getTotalNumberOfAchievements() const { return static_cast<int>(rows.size()); }
+    /// Null when there is no such row.
+    const AchievementData* getDataForAchievementByIndex(int index) const;
+
+    /// Makes the dialog unless it is there already.
+    void ShowAchievementOverview();
+    void CreateAchivementView();
+    /// Null until the dialog is made.
+    AchievementOverview* Overview() const { return achievementOverview.get(); }
+    void OnCloseButtonClicked() const;
+
+private:
+    Delegate closeButtonClickedDelegate;
+    std::vector<AchievementData> rows;
+    std::unique_ptr<AchievementOverview> achievementOverview;
+};
+
+} // namespace fangrove
