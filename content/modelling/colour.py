@@ -24,3 +24,8 @@ def mix(under, over, amount):
     """Lays one colour over another by an array of amounts from 0 to 1. Either may be a code."""
     under, over = (rgb(c) if isinstance(c, str) else c for c in (under, over))
     return under + (over - under) * np.clip(amount, 0, 1)[..., None]
+
+
+def unglaring(colours):
+    """Dims pale colours, whose detail the game's sunlight would otherwise burn out."""
+    return colours * (1 - 0.2 * np.max(colours, -1, keepdims=True))

@@ -116,10 +116,11 @@ def _lining(species, region):
     gums = np.exp(-((around - 0.76) / 0.13) ** 2)
     grooves = np.exp(-((around - 0.52) / 0.07) ** 2) + np.exp(-(around / 0.07) ** 2)
     shade = 0.86 + 0.06 * folds + 0.24 * gums + 0.1 * fractal(along * 30, around * 9)
-    colour = rgb(species.mouth) * shade[..., None]
+    # The floor faces the light and the roof faces away from it.
+    colour = rgb(species.mouth) * shade[..., None] * (0.8 if region is FLOOR else 1.1)
     deep = rgb(species.mouth) ** 2 * (0.55, 0.25, 0.3)
-    colour = mix(colour, deep, 0.45 * grooves + smoothstep(0.7, 0.25, along) * (1 - 0.6 * around))
-    throat = smoothstep(0.4, 0.28, along) * smoothstep(0.75, 0.3, around)
+    colour = mix(colour, deep, 0.45 * grooves + smoothstep(0.72, 0.25, along) * (1.1 - 0.3 * around))
+    throat = smoothstep(0.46, 0.28, along) * smoothstep(1.1, 0.4, around)
     return mix(mix(colour, "120406", throat), deep, smoothstep(0.9, 1, around))
 
 

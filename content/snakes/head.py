@@ -28,7 +28,7 @@ def _half(surface, region, upper, rings, columns, nape_rings=NAPE_RINGS, hollow=
     around = np.linspace(-1, 1, columns)[None, :]
     # At the corner of the mouth both lips follow both bones, and stretch into a cheek.
     edge = 1 if hollow else smoothstep(0.55, 1, np.abs(around))
-    shared = 0.5 * edge * smoothstep(MOUTH_CORNER + 0.14, MOUTH_CORNER, along)
+    shared = 0.5 * edge * smoothstep(MOUTH_CORNER + 0.22, MOUTH_CORNER, along)
     return Sheet(surface(along, around), region.uvs(along, np.abs(around)),
                  weights=_weights(along, 1 - shared if upper else shared), hollow=hollow)
 

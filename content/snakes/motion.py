@@ -47,9 +47,9 @@ class Repertoire:
         lying = np.array(ASLEEP_LOADED if species.stance == "loaded" else ASLEEP)
         self.asleep = Pose(lying + sink * (2.2 + 1.7 * self.reach**0.5), yaw=38, pitch=-12,
                            hood=0, tail=0)
-        self.ready = Pose(standing, yaw=12 if upright else 21, pitch=-11 if upright else -15)
+        self.ready = Pose(standing, yaw=12 if upright else 21, pitch=-8)
         tense = standing * (1.12, 1, 1) + (-0.04, 0.3, 0.07) * self.reach**2
-        self.drawn = Pose(tense, yaw=8, pitch=-20, hood=1.1, breath=1)
+        self.drawn = Pose(tense, yaw=8, pitch=-15, hood=1.1, breath=1)
         outstretched = np.array(LUNGING_UPRIGHT if upright else LUNGING)
         self.lunging = Pose(outstretched + 2.2 * sink * (1 - self.reach), yaw=19, pitch=-9,
                             roll=-7, hood=0.9, breath=-1)

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from modelling.colour import mix
+from modelling.colour import mix, unglaring
 from modelling.noise import fractal, hashed, smoothstep
 
 WIDTH, HEIGHT = 3584, 144
@@ -53,4 +53,4 @@ def paint(species, length):
     relief *= 1 + 0.07 * (hashed(scute) - 0.5)
     belly = species.belly((scute + 0.5) * SCUTE_LENGTH, down) * relief[..., None]
     skin = mix(flank, belly, centre_y * row > BELLY + 1e-6)
-    return skin * (1 + 0.08 * fractal(along * 1.5, down * 2, octaves=2))[..., None]
+    return unglaring(skin * (1 + 0.08 * fractal(along * 1.5, down * 2, octaves=2))[..., None])

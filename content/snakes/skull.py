@@ -82,4 +82,6 @@ class Skull:
         depth = hollow * smoothstep(0.98, 0.7, along) * (1 if roof else -0.7)
         depth = depth * smoothstep(MOUTH_CORNER, MOUTH_CORNER + 0.12, along)
         throat = 0.12 * smoothstep(MOUTH_CORNER + 0.2, MOUTH_CORNER, along) * (1 - around**2)
-        return lip * stack(around * 0.995, 1, 1) + stack(0, -throat, depth)
+        # Roof and floor cross in the throat, so that no daylight shows between them.
+        overlap = smoothstep(MOUTH_CORNER + 0.05, MOUTH_CORNER, along) * (-0.008 if roof else 0.008)
+        return lip * stack(around * 0.99, 1, 1) + stack(0, -throat, depth + overlap)

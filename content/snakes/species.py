@@ -69,8 +69,8 @@ BLUNT = replace(
 SPECIES = {
     "western_diamondback": Species(
         WEDGE, 0.28, 0.064, "loaded",
-        Face("9a8468", "b8a482", "dccca6", "eee2c2", "e0a830", "6c5640", "54402e", "f4ead0"),
-        diamonds(plain("a08c6e", "bfae8c", "77634a"), "3e2c20", "866a4a", "f6ecd2",
+        Face("806a4c", "a8926a", "dccca6", "eee2c2", "e0a830", "4c3a28", "3a2a1c", "f4ead0"),
+        diamonds(plain("8c7654", "ac9870", "5c4a34"), "2c1e14", "70522f", "f6ecd2",
                  ("f2eee2", "16130f")),
         belly("efe2bc", "d4c096"), scale_rows=13, roughness=0.6, mouth="f0a8a8", rattle=True),
     "eastern_diamondback": Species(
@@ -92,12 +92,12 @@ SPECIES = {
         belly("f0e2aa", "d2bc8c", "7a6046"), scale_rows=13, roughness=0.6, mouth="f2b4b0"),
     "green_mamba": Species(
         COFFIN, 0.27, 0.046, "swaying",
-        Face("3aa82c", "62c434", "bce454", "dcf080", "d0c040"),
-        plain("2c9e2c", "7cd038", "9adc40"), belly("dcf078", "a8dc48"),
+        Face("2c8c30", "54b034", "bce454", "dcf080", "d0c040"),
+        plain("20842e", "68bc38", "8ccc40"), belly("dcf078", "a8dc48"),
         scale_rows=9, roughness=0.35, mouth="f2c4c4"),
     "black_mamba": Species(
         COFFIN, 0.29, 0.05, "swaying",
-        Face("555a58", "747a74", "bcc0b4", "e0e2d6", "7a6238"),
+        Face("40464a", "646a68", "bcc0b4", "e0e2d6", "b89850"),
         plain("454a4c", "80867e", "363a3c"), belly("dfe2d4", "a8aea2"),
         scale_rows=9, roughness=0.33, mouth="3c3e54", tongue="0c0a10", hood=Hood(1.35, 0.42)),
     "king_cobra": Species(
@@ -114,8 +114,8 @@ SPECIES = {
         scale_rows=13, hood=Hood(5.2, 0.48)),
     "taipan": Species(
         replace(COFFIN, brow=0.052), 0.29, 0.051, "swaying",
-        Face("a87c44", "dcbc80", "f2e2b4", "f8eecc", "e8501c"),
-        plain("5c3418", "b07838", "3c2210"), belly("f6e4a4", "e6c478", "e08a38"),
+        Face("8c6838", "dcbc80", "f2e2b4", "f8eecc", "e8501c"),
+        plain("38220f", "86602c", "24160a"), belly("f6e4a4", "e6c478", "e08a38"),
         scale_rows=11, roughness=0.35),
     "tiger_snake": Species(
         BLUNT, 0.26, 0.058, "swaying",

@@ -72,8 +72,8 @@ def pearl_rows(x, y, z):
 
 
 def lichen(x, y, z):
-    colour = mix("6a5238", "c8b48c", smoothstep(-0.3, 0.3, fractal(x * 4, y * 4, z * 4, seed=3)))
-    colour = mix(colour, "f4f0dc", smoothstep(0.1, 0.25, fractal(x * 3, y * 5, seed=9) + 0.35 * x))
+    colour = mix("30221a", "80684a", smoothstep(-0.3, 0.3, fractal(x * 4, y * 4, z * 4, seed=3)))
+    colour = mix(colour, "dcd8c0", smoothstep(0.2, 0.35, fractal(x * 4, y * 6, seed=9) + 0.2 * x))
     leaf = y - 0.3 - 0.22 * x - 0.2 * np.abs((x * 3.5) % 1 - 0.5) + smoothstep(0.2, 0.55, x)
     colour = mix(mix(colour, "fffae8", _inside(leaf - 0.05)), "2a1c14", _inside(leaf))
     colour = mix(colour, "a87440", _inside(leaf + 0.14))

@@ -3,7 +3,7 @@
 import numpy as np
 
 from modelling.atlas import Region, assemble
-from modelling.colour import mix
+from modelling.colour import mix, unglaring
 from modelling.noise import fractal, noise, smoothstep
 from modelling.sheets import stack
 
@@ -27,7 +27,7 @@ def _finished(species, colour, along, around):
     hair = fractal(along * 34, around * 110, octaves=2)
     colour = colour * (1 + 0.35 * species.roughness * hair)[..., None]
     colour = colour + (0.03 * hair * species.roughness)[..., None]
-    return colour * (1 - 0.5 * smoothstep(0.4, 0.9, around))[..., None]
+    return unglaring(colour) * (1 - 0.5 * smoothstep(0.4, 0.9, around))[..., None]
 
 
 def _abdomen(species):

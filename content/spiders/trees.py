@@ -124,7 +124,7 @@ def _saguaro(random):
 
 
 def _cactus_skin(along, around):
-    colour = mix("7c9a4c", "24422a", around**0.8 + 0.2 * fractal(along * 9, around * 2))
+    colour = mix("94b058", "3c6434", around**0.8 + 0.2 * fractal(along * 9, around * 2))
     tufts = np.hypot((along * 16 % 1 - 0.5) * 1.1, around)
     colour = mix(colour, "4a3c24", smoothstep(0.24, 0.16, tufts))
     return mix(colour, "f0e2b8", smoothstep(0.16, 0.08, tufts))
@@ -132,7 +132,7 @@ def _cactus_skin(along, around):
 
 def _rainforest_sapling(random):
     tree, tips = _forked(0.07)
-    greens = ("1c5c24", "5aa434")
+    greens = ("164c24", "448430")
     for tip in tips:
         for _ in range(8):
             tree.leaf(tip, _outwards(random, 0.4), random.uniform(0.45, 0.65), 0.24,
@@ -157,17 +157,17 @@ def _furrowed(dark, light, patch):
 
 def _acacia(random):
     tree, tips = _forked(0.058)
-    greens = ("4c6420", "9cac3c")
+    greens = ("38501c", "7c9030")
     for tip in tips:
-        for _ in range(48):
+        for _ in range(80):
             offset = np.array(_outwards(random, 0)) * (0.5, 0.6, 0.15) * random.random() ** 0.5
-            tree.leaf(tip + offset + 0.06 * UP, _outwards(random, 0.1), 0.28, 0.15,
+            tree.leaf(tip + offset + 0.06 * UP, _outwards(random, 0.1), 0.2, 0.1,
                       mix(*greens, np.array(0.5 + 8 * offset[2] + random.normal(0, 0.2))))
     for root, direction in _side_shoots(tree):
         tree.spray(random, root, direction, 0.3, 18, greens, length=0.08, width=0.03)
     for root in (*tree.left[7:16], *tree.right[5:15]):
         for side in (-1, 1):
-            tree.spike(root, root + (0.12 * side, -0.07, random.uniform(0, 0.08)), 0.011, "f4ecd8")
+            tree.spike(root, root + (0.12 * side, -0.07, random.uniform(0, 0.08)), 0.011, "d8ccb0")
     return tree
 
 
@@ -191,7 +191,7 @@ def _bamboo(random):
 def _bamboo_skin(along, around):
     joint = (along * 3) % 1
     from_node = np.abs(joint - 0.5)
-    colour = mix("5c9434", "b4c45c", 0.8 - 1.3 * from_node + 0.3 * fractal(along * 4, around * 30))
+    colour = mix("487c30", "98ac50", 0.8 - 1.3 * from_node + 0.3 * fractal(along * 4, around * 30))
     colour = mix(colour, "e8e8c0", smoothstep(0.06, 0.025, from_node))
     return mix(colour, "3c3818", smoothstep(0.02, 0.008, from_node))
 
@@ -210,9 +210,9 @@ def _ghost_gum(random):
 
 def _gum_bark(along, around):
     peel = fractal(along * 5, around * 5, octaves=5, seed=2)
-    colour = mix("f0e8d8", "c4bcb0", 0.4 + fractal(along * 3, around * 14))
+    colour = mix("d4ccbc", "a8a098", 0.4 + fractal(along * 3, around * 14))
     colour = mix(colour, "7a5a44", smoothstep(0.14, 0.16, peel))
-    return mix(colour, mix("cc9a6c", "a89484", 3 * peel - 0.5), smoothstep(0.17, 0.2, peel))
+    return mix(colour, mix("b0845c", "908070", 3 * peel - 0.5), smoothstep(0.17, 0.2, peel))
 
 
 SAGUARO = Kind(_saguaro, _cactus_skin)
