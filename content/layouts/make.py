@@ -35,8 +35,8 @@ def dialog(title, table_frame, extras=()):
     ]
     body = [View("TableView", "tableView", table_frame), *extras]
     box = [
-        View("View", "container", (2, 47, 456, 259), body, colour=(0.04, 0.02, 0.01, 0.55)),
         View("View", "topHeader", (2, 2, 456, 46), header),
+        View("View", "container", (2, 47, 456, 259), body, colour=(0.04, 0.02, 0.01, 0.55)),
         View("ImageView", "dialogBackground", (0, 0, 460, 308), image="AchievementFrame.png"),
     ]
     screen = [

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "platform/scene/scene.h"
+#include "scenes/achievements_scene.h"
 #include "scenes/continent/continent_scene.h"
 #include "scenes/controller.h"
 #include "scenes/menus/menu_scenes.h"
@@ -23,6 +24,7 @@ void RegisterScenes(const SceneSettings& settings) {
     add(Game::GetIntroName(), BuildIntroduction);
     add(Game::GetLevelSelectName(), BuildLevelSelect);
     add(Game::GetStatsName(), BuildStats);
+    add(Game::GetAchievementsName(), BuildAchievements);
     add(Game::GetCreditsName(), BuildCredits);
     for (int continent = 0; continent < Levels::continentCount; ++continent) {
         add(Game::GetLoadingLevelName(continent), BuildLoadingScene, continent);
