@@ -119,7 +119,8 @@ def _lining(species, region):
     # The floor faces the light and the roof faces away from it.
     colour = rgb(species.mouth) * shade[..., None] * (0.8 if region is FLOOR else 1.1)
     deep = rgb(species.mouth) ** 2 * (0.55, 0.25, 0.3)
-    colour = mix(colour, deep, 0.45 * grooves + smoothstep(0.72, 0.25, along) * (1.1 - 0.3 * around))
+    recess = smoothstep(0.72, 0.25, along) * (1.1 - 0.3 * around)
+    colour = mix(colour, deep, 0.45 * grooves + recess)
     throat = smoothstep(0.46, 0.28, along) * smoothstep(1.1, 0.4, around)
     return mix(mix(colour, "120406", throat), deep, smoothstep(0.9, 1, around))
 

@@ -64,7 +64,8 @@ class Skull:
         socket = bump(points, (x + 0.02, y + 0.4 * r, z - 0.15 * r), (0.12, 1.6 * r, 0.85 * r))
         gland = bump(points, (0.62 * max(self.widths), 0.27, 0.2), (0.14, 0.19, 0.12))
         furrow = bump(points, (0, 0.5, 0.22), (0.09, 0.36, 0.12))
-        nose = bump(points, (0.82 * self.widths[8], 0.965, 0.85 * self.crowns[8]), (0.05, 0.06, 0.05))
+        nostril = (0.82 * self.widths[8], 0.965, 0.85 * self.crowns[8])
+        nose = bump(points, nostril, (0.05, 0.06, 0.05))
         points = points + stack(brow - 0.04 * socket + 0.012 * nose, 0.25 * brow,
                                 0.75 * brow + 0.03 * gland - 0.022 * furrow + 0.015 * nose)
         return points * stack(np.sign(around), 1, 1)
@@ -84,4 +85,4 @@ class Skull:
         throat = 0.12 * smoothstep(MOUTH_CORNER + 0.2, MOUTH_CORNER, along) * (1 - around**2)
         # Roof and floor cross in the throat, so that no daylight shows between them.
         overlap = smoothstep(MOUTH_CORNER + 0.05, MOUTH_CORNER, along) * (-0.008 if roof else 0.008)
-        return lip * stack(around * 0.99, 1, 1) + stack(0, -throat, depth + overlap)
+        return lip * stack(around * 1.002, 1, 1) + stack(0, -throat, depth + overlap)
