@@ -19,6 +19,7 @@ constexpr std::array groups{
     Group{"continents", ShootContinents},
     Group{"creatures", ShootCreatures},
     Group{"events", ShootEvents},
+    Group{"level", ShootLevelScreen},
 };
 
 } // namespace

@@ -27,5 +27,6 @@ private:
 void ShootContinents(Studio& studio);
 void ShootCreatures(Studio& studio);
 void ShootEvents(Studio& studio);
+void ShootLevelScreen(Studio& studio);
 
 } // namespace fangrove

@@ -1,0 +1,380 @@
+#include "game/persistent.h"
+#include "game/treasure_quests.h"
+#include "gameplay/walker/camera_control.h"
+#include "platform/core/text.h"
+#include "playtest/player/simulated_player.h"
+#include "support/test_runtime.h"
+
+#include <gmock/gmock.h>
+
+namespace fangrove {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using enum EncounterRecord::State;
+
+constexpr int northAmerica = 0;
+constexpr int southAmerica = 1;
+constexpr int africa = 2;
+
+/// Reads the letters that the GUI pass drew back from their cells in the font maps.
+std::string ImmediateText() {
+    std::string text;
+    for (const GuiQuad& quad : Gui::Quads()) {
+        if (!quad.texture->Name().starts_with("fonts/map_"))
+            continue;
+        const int cell = RoundToInt(quad.uv.x * 6) * 15 + 14 - RoundToInt(quad.uv.y * 15);
+        text += '!' + cell == '\'' ? ' ' : static_cast<char>('!' + cell);
+    }
+    return text;
+}
+
+std::string MeshText() {
+    std::string text;
+    for (const BitmapMeshText* mesh : Scene::FindAll<BitmapMeshText>())
+        text += mesh->Text;
+    return text;
+}
+
+std::string Text(TextKey key, TextArgument argument = 0) {
+    return FormatText(Game::LocalizedText(key), {argument});
+}
+
+bool IsSounding(std::string_view sound) {
+    return Scene::FindObject(sound)->Get<AudioSource>().IsPlaying();
+}
+
+/// Plays real continents by the pointer. The parameter says whether they draw with meshes.
+class LevelScreen : public testing::TestWithParam<bool>, public TestRuntime {
+protected:
+    LevelScreen() { OpenBlackScene(runtime, settings); }
+    ~LevelScreen() override {
+        EXPECT_THAT(log.errors, testing::IsEmpty());
+        EXPECT_THAT(log.warnings, testing::IsEmpty());
+    }
+
+    static OverlayScreen& Hud() { return LevelPlayer::LevelScreen(); }
+    static const RunState& Run() { return Game::GetInstance()->Run(); }
+    static EncounterRecord::State FirstIcon() { return Hud().Frame().icons[0].state; }
+
+    /// All the words on the screen. The other drawing path must show none.
+    static std::string Words() {
+        EXPECT_EQ(GetParam() ? ImmediateText() : MeshText(), "");
+        return GetParam() ? MeshText() : ImmediateText();
+    }
+
+    /// How many times a picture of the interface is on the screen, in either path.
+    static int Showing(std::string_view name) {
+        const TexturePtr picture = Assets::LoadTexture(fmt::format("interface/{}", name));
+        auto count = std::ranges::count(Gui::Quads(), picture, &GuiQuad::texture);
+        for (const Renderer* renderer : Scene::FindAll<Renderer>())
+            if (renderer->MaterialCount() > 0 && renderer->SharedMaterial()->texture == picture)
+                ++count;
+        return static_cast<int>(count);
+    }
+
+    void Open(int continent) { OpenContinent(runtime, settings, continent); }
+
+    /// Stands still in Africa, with its treasure at 0.01 and no creature about.
+    void StandWithMap(float position) {
+        TreasureQuests::BeginQuest(TreasureQuests::IdBasicAfrica);
+        Prefs::SetFloat("TreasureQuestLocation", 0.01F);
+        Open(africa);
+        Scene::Find<CameraControl>()->startPosition = position;
+        Scene::Find<CameraControl>()->encounter = nullptr;
+        RunFrames();
+    }
+
+    /// Saves a reaction that no catch will beat, so that none earns an achievement.
+    static void HaveReflexAchievements() {
+        Persistent::ReportReactionDelay(0.01F);
+        Game::GetInstance()->Achievements().TakeStock();
+    }
+
+    double SecondsUntil(const std::function<bool()>& condition) {
+        const double start = Time::Now();
+        hand.WaitUntil(condition, "the test's condition");
+        return Time::Now() - start;
+    }
+
+    const SceneSettings settings{BuildSettings::Offline(), GetParam()};
+    SimulatedPlayer player{runtime, {.reactionTime = 0.12F}};
+    Hand& hand = player.hand;
+    LevelPlayer& level = player.level;
+};
+
+INSTANTIATE_TEST_SUITE_P(Played, LevelScreen, testing::Bool(),
+                         [](const auto& path) { return path.param ? "Mesh" : "Immediate"; });
+
+TEST_P(LevelScreen, ACatchUnfoldsOnScheduleAndScoresOnContinue) {
+    HaveReflexAchievements();
+    Open(northAmerica);
+    level.Fight();
+    const Creature& creature = LevelPlayer::Opponent();
+    const int points = RoundToInt(creature.ComputeFullPointAward());
+    const int coins = Persistent::GetMoney();
+    ASSERT_EQ(Hud().CurrentOverlay(), OverlayType::OutcomeWon);
+    ASSERT_GT(coins, 0);
+    EXPECT_LT(Camera::Main().fieldOfView, 25);
+    EXPECT_THAT(Words(), HasSubstr(fmt::format("({}%)", RoundToInt(points / 2.0F))));
+
+    hand.Click(Screen::Size() / 2.0F);
+    hand.Wait(1.6);
+    EXPECT_THAT(Words(), HasSubstr(Text(TextKey::OVERLAY_SERUM_HEADER)));
+    EXPECT_THAT(Words(), Not(HasSubstr(Text(TextKey::OVERLAY_SERUM_FEARFACTOR))));
+    EXPECT_EQ(Hud().Frame().balance, "0");
+
+    hand.WaitUntil([] { return Hud().ContinueButton().IsEnabled(); }, "Continue");
+    const float itemsAndCount = 2.5F + static_cast<float>(coins) / 10;
+    EXPECT_NEAR(Hud().State().overlay.BoxTime(), itemsAndCount + 1.5F, 0.05);
+    EXPECT_THAT(Words(), HasSubstr(Text(TextKey::OVERLAY_SERUM_REACTION_FORMAT,
+                                        RoundToInt(creature.GetReactionDelay() * 1000))));
+    EXPECT_THAT(Words(), HasSubstr(Text(TextKey::OVERLAY_COINCOUNT_FORMAT, coins)));
+    EXPECT_EQ(Hud().State().money.playedMoneyCount, coins);
+    EXPECT_EQ(Hud().Frame().balance, std::to_string(coins));
+    EXPECT_EQ(Run().gameScore, 0);
+
+    level.Continue();
+    hand.Wait(0.5);
+    EXPECT_EQ(Run().gameScore, points);
+    EXPECT_THAT(Words(), HasSubstr(std::to_string(points) + (GetParam() ? "pts" : "")));
+    EXPECT_EQ(Showing("encounter_success"), 1);
+    EXPECT_EQ(Showing("danger"), 0);
+    EXPECT_FLOAT_EQ(Camera::Main().fieldOfView, 28.5F);
+}
+
+TEST_P(LevelScreen, AnInstantFleeIsFreeAndTheFifthOtherOneLetsTheCreatureEscape) {
+    Open(northAmerica);
+    level.WalkToCombat();
+    hand.Lift();
+    hand.Wait(0.5);
+    EXPECT_EQ(Hud().CurrentOverlay(), OverlayType::None);
+    EXPECT_THAT(Words(), HasSubstr("2x"));
+
+    for (const std::string_view multiplier : {"1.5", "1", "0.5", "0.1"}) {
+        level.Flee();
+        hand.Wait(1.2);
+        EXPECT_THAT(Words(), HasSubstr(Text(TextKey::OVERLAY_TOOEARLYCHICKEN1_TEXT)));
+        EXPECT_THAT(Words(), HasSubstr(Text(TextKey::OVERLAY_TOOEARLYCHICKEN2_FORMAT, multiplier)));
+        EXPECT_EQ(FirstIcon(), Empty);
+    }
+
+    level.Flee();
+    EXPECT_NEAR(SecondsUntil([] { return Hud().ContinueButton().IsEnabled(); }), 2.5, 0.06);
+    EXPECT_THAT(Words(), HasSubstr(Text(TextKey::OVERLAY_ESCAPED_LINE1)));
+    EXPECT_EQ(Showing("encounter_fail"), 1);
+    EXPECT_EQ(Showing("serum"), 2);
+}
+
+TEST_P(LevelScreen, ABiteTakesItsDoseOnContinueAndThreeLoseTheLevel) {
+    Open(northAmerica);
+    level.GetBitten();
+    level.HurryOverlay();
+    EXPECT_THAT(Words(), HasSubstr(Text(TextKey::OVERLAY_BITTEN_HADSERUM)));
+    EXPECT_FLOAT_EQ(Camera::Main().fieldOfView, 28.5F);
+    EXPECT_EQ(Showing("serum"), 2);
+    level.Continue();
+    hand.Wait(0.6);
+    EXPECT_EQ(Showing("serum"), 1);
+
+    level.GetBitten();
+    level.Continue();
+    level.GetBitten();
+    level.HurryOverlay();
+    EXPECT_THAT(Words(), Not(HasSubstr(Text(TextKey::OVERLAY_BITTEN_HADSERUM))));
+    level.Continue();
+
+    // The tip is for a player who caught nothing, and holds the button back.
+    EXPECT_NEAR(SecondsUntil([] { return Hud().ContinueButton().IsEnabled(); }), 4, 0.06);
+    EXPECT_THAT(Words(), HasSubstr(Text(TextKey::OVERLAY_LEVELLOST_TIP)));
+    EXPECT_FALSE(Hud().RetryButton().IsEnabled());
+    hand.Click(Hud().ContinueButton());
+    hand.WaitUntil([] { return Hud().IsModal(); }, "the fade");
+    EXPECT_NEAR(SecondsUntil([] { return !LevelPlayer::IsInLevel(); }), 0.25, 0.03);
+    EXPECT_TRUE(Game::GetInstance()->IsLevelSelection());
+}
+
+TEST_P(LevelScreen, ARetryNeedsItsCoinsAndTakesTheBiteBack) {
+    Persistent::SetMoney(Game::GetUndoPrice() - 1);
+    Open(northAmerica);
+    level.GetBitten();
+    level.HurryOverlay();
+    const Color usual = Hud().Frame().balanceColor;
+    hand.Click(Hud().RetryButton());
+    EXPECT_NE(Hud().Frame().balanceColor, usual);
+    EXPECT_NE(Hud().Frame().retryButton.priceColor, usual);
+    hand.Wait(2);
+    EXPECT_EQ(Hud().CurrentOverlay(), OverlayType::OutcomeBitten);
+    EXPECT_EQ(Persistent::GetMoney(), Game::GetUndoPrice() - 1);
+
+    Game::AwardMoney(1);
+    hand.Click(Hud().RetryButton());
+    hand.Click(Hud().ContinueButton().GetRect().Center());
+    hand.Wait(1);
+    EXPECT_EQ(Hud().CurrentOverlay(), OverlayType::None);
+    EXPECT_EQ(Persistent::GetMoney(), 0);
+    EXPECT_EQ(Run().encounters, 0);
+    EXPECT_EQ(FirstIcon(), Empty);
+    EXPECT_EQ(Showing("serum"), 2);
+    EXPECT_EQ(Persistent::GetCreatureBiteCount(), 1);
+}
+
+TEST_P(LevelScreen, ABoxButtonLooksPressedForAsLongAsItIsHeld) {
+    StandWithMap(0);
+    hand.Click(Hud().MapButton());
+    level.HurryOverlay();
+    const auto looksPressed = [] {
+        if (GetParam())
+            return Hud().meshGUI->outcomeContinueButton.button->quad->atlas.atlasTile.y == 1;
+        return Showing("button_continue_pressed") == 1;
+    };
+    hand.Hold(Hud().ContinueButton().GetRect().Center());
+    for (int frame = 0; frame < 3; ++frame) {
+        hand.Step();
+        EXPECT_TRUE(looksPressed());
+    }
+    hand.Hold({0, 0});
+    hand.Step();
+    EXPECT_FALSE(looksPressed());
+}
+
+TEST_P(LevelScreen, WinningShowsTheComboThenTheAwardThenTheMap) {
+    Open(southAmerica);
+    for (int caught = 1; caught <= Game::EncountersLimit; ++caught) {
+        level.Fight();
+        level.HurryOverlay();
+        const std::string combo = Text(TextKey::OVERLAY_SERUM_COMBO_NAME_FORMAT, caught);
+        EXPECT_EQ(Words().find(combo) != std::string::npos, caught == Game::EncountersLimit);
+        level.Continue();
+    }
+
+    level.HurryOverlay();
+    EXPECT_EQ(Showing("overlay_level_won"), 1);
+    EXPECT_THAT(Words(), HasSubstr(Text(TextKey::OVERLAY_LEVELWON_LEVELSCORE_FORMAT,
+                                        FormatThousands(Run().gameScore))));
+    EXPECT_THAT(Words(), HasSubstr(Text(TextKey::OVERLAY_LEVELWON_HIGHSCORE_NEW)));
+    EXPECT_THAT(Words(), HasSubstr(Text(TextKey::OVERLAY_COINCOUNT_FORMAT,
+                                        Game::GetInstance()->LevelCompletedMoneyAward())));
+    level.Continue();
+
+    level.HurryOverlay();
+    EXPECT_FALSE(Hud().IsModal());
+    EXPECT_THAT(Words(), HasSubstr(Text(TextKey::OVERLAY_MAPFOUND_HEADER2_FORMAT, "Africa")));
+    level.Continue();
+    hand.WaitUntil([] { return Scene::Name() == Game::GetLevelSelectName(); }, "the map");
+    EXPECT_EQ(TreasureQuests::GetQuestId(), TreasureQuests::IdBasicAfrica);
+}
+
+TEST_P(LevelScreen, TheMapOpensTheDigWhichCostsCoinsAndCanMiss) {
+    Persistent::SetMoney(2 * TreasureQuests::DigPrice - 1);
+    StandWithMap(0.5F);
+    Prefs::SetFloat("TreasureQuestLocation", 0.25F);
+    EXPECT_FALSE(Hud().DigButton().IsEnabled());
+    hand.Click(Hud().MapButton());
+    level.HurryOverlay();
+    EXPECT_EQ(Showing("map_cross"), 1);
+    EXPECT_LT(glm::distance(Hud().Frame().overlay.mark->area.Center(), {179.28F, 151.375F}), 0.1);
+    level.Continue();
+
+    level.Dig();
+    EXPECT_FALSE(IsSounding("treasure_elsewhere"));
+    hand.Wait(1.05);
+    EXPECT_TRUE(IsSounding("treasure_elsewhere"));
+    level.Continue();
+
+    level.Dig();
+    EXPECT_EQ(Hud().CurrentOverlay(), OverlayType::None);
+    EXPECT_EQ(Persistent::GetMoney(), TreasureQuests::DigPrice - 1);
+    EXPECT_EQ(Hud().Frame().balanceColor, Hud().Frame().digButton.priceColor);
+    EXPECT_TRUE(TreasureQuests::IsQuestRunning());
+}
+
+TEST_P(LevelScreen, ADigReachesAcrossTheSeamAndItsAchievementIsAnnouncedThenPaid) {
+    Persistent::SetMoney(TreasureQuests::DigPrice);
+    StandWithMap(0.99F);
+    level.Dig();
+    ASSERT_EQ(Hud().CurrentOverlay(), OverlayType::TreasureFoundBasicAfrica);
+
+    // The shout-out, the count of fifty coins and the balance come first.
+    EXPECT_NEAR(SecondsUntil([] { return IsSounding("coin_shower"); }), 1 + 5.5 + 1.5, 0.06);
+    hand.Wait(2);
+    EXPECT_THAT(Words(), HasSubstr(Text(TextKey::ACHIEVEMENT_TREASUREAFRICA_TITLE)));
+    EXPECT_TRUE(IsSounding("achievement_fanfare"));
+    EXPECT_FALSE(Hud().ContinueButton().IsEnabled());
+    EXPECT_EQ(Persistent::GetMoney(), TreasureQuests::BasicAward);
+
+    EXPECT_NEAR(SecondsUntil([] { return !Hud().IsAnnouncing(); }), 5.5, 0.06);
+    EXPECT_EQ(Persistent::GetMoney(), TreasureQuests::BasicAward + 15);
+    level.Continue();
+    EXPECT_FALSE(Hud().MapButton().IsEnabled());
+}
+
+TEST_P(LevelScreen, AchievementsThatAreTappedAwayAreEachPaidOnce) {
+    Open(northAmerica);
+    int reflexAwards = 10 + 15 + 20 + 25;
+    for (int round = 0; round < 2; ++round) {
+        const int before = Persistent::GetMoney();
+        level.Fight();
+        const int award = Hud().player->GetCachedSnakeAward();
+        level.Continue();
+        EXPECT_EQ(Persistent::GetMoney() - before, award + std::exchange(reflexAwards, 0));
+    }
+}
+
+TEST_P(LevelScreen, BackLeavesAtOnceWhileTheTitlesShow) {
+    Open(africa);
+    hand.Click(Screen::Size() / 2.0F);
+    hand.Wait(1.1);
+    EXPECT_THAT(Words(), HasSubstr(Text(TextKey::INGAME_CONTINENT3_DIFFICULTY)));
+    hand.Click(Hud().BackButton());
+    EXPECT_EQ(Scene::Name(), Game::GetBlackSceneName());
+    EXPECT_TRUE(Game::GetInstance()->IsLevelSelection());
+}
+
+class MeshLevelScreen : public LevelScreen {};
+INSTANTIATE_TEST_SUITE_P(Played, MeshLevelScreen, testing::Values(true));
+
+TEST_P(MeshLevelScreen, ButtonsLieOnTheirHitRectanglesOnEveryScreen) {
+    for (const PixelSize size : {PixelSize{960, 640}, {1024, 768}, {1600, 720}, {600, 900}}) {
+        window.size = size;
+        RunFrames();
+        StandWithMap(0);
+        ASSERT_EQ(Screen::Size(), Vec2(size.width, size.height));
+
+        const InGameContainer& gui = *Hud().meshGUI;
+        const Camera& camera = *Scene::FindAll<Camera>().back();
+        for (const auto& [parts, button] :
+             {std::pair{&gui.outcomeContinueButton, &Hud().ContinueButton()},
+              {&gui.outcomeRetryButton, &Hud().RetryButton()},
+              {&gui.questButtonMap, &Hud().MapButton()},
+              {&gui.questButtonDig, &Hud().DigButton()}}) {
+            const Bounds drawn = parts->button->Object().Get<Renderer>().WorldBounds();
+            const Rect hit = button->GetRect();
+            const Vec2 lowerLeft(hit.x, Screen::Height() - hit.YMax());
+            const Vec2 upperRight(hit.XMax(), Screen::Height() - hit.y);
+            EXPECT_LT(glm::distance(camera.WorldToScreenPoint(drawn.Min()), lowerLeft), 0.1);
+            EXPECT_LT(glm::distance(camera.WorldToScreenPoint(drawn.Max()), upperRight), 0.1);
+        }
+    }
+}
+
+TEST_P(MeshLevelScreen, TheShowersCoinsFallAndStayOnTheirSheet) {
+    StandWithMap(0);
+    MeshCoinWaterfall& shower = *Hud().meshGUI->coinWaterfall;
+    shower.Initialize(1);
+    const Renderer& coin = shower.Object().Children().at(0)->Get<Renderer>();
+    float height = 2;
+    for (int step = 1; step < 75; ++step) {
+        shower.UpdateGUI(static_cast<float>(step) / 100);
+        EXPECT_LT(coin.Object().Position().y, height);
+        height = coin.Object().Position().y;
+        for (const Vec2 uv : coin.mesh->data.uvs)
+            EXPECT_EQ(uv, glm::clamp(uv, 0.0F, 1.0F));
+    }
+    shower.UpdateGUI(1.5F);
+    EXPECT_FALSE(coin.Object().IsActive());
+}
+
+} // namespace
+} // namespace fangrove
