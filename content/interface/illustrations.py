@@ -88,7 +88,7 @@ def level_lost():
     scene = landscape(DUSK, 92)
     scene.glow(205, 62, 50, "#d8502a", 0.45)
     body = points("-104,106 -78,100 -48,110 -14,106 -6,90 -24,74 -20,58 -4,55")
-    Serpent(body + (MIDDLE - 30, 0), 16).paint_striking(scene, "#8a6a34", "#33200e")
+    Serpent(body + (MIDDLE - 30, -7), 16).paint_striking(scene, "#8a6a34", "#33200e")
     scene.solid(ellipse(196, 110, 17, 3, fill="#1c8a84"), 2, shadow=0.5)
     scene.place(hud.bottle(None), 228, 98, 1.6, turn=97)
     scene.place(hud.bottle(None), 270, 92, 1.35)

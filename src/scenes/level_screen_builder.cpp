@@ -53,7 +53,7 @@ InGameOnGUIElements& AddPictures(SceneObject& object) {
     pictures.placeFingerArrowsTexture = Picture("finger_arrows");
     pictures.dangerTex = Picture("danger");
     pictures.dangerOverlayTint = {0.75F, 0.04F, 0.02F};
-    pictures.achievementsBackgroundColor = Color::Black(0.85F);
+    pictures.achievementsBackgroundColor = Color::Black(0.94F);
 
     pictures.backButton = ButtonPictures::Load("interface/button_back");
     pictures.continueButton = ButtonPictures::Load("interface/button_continue");

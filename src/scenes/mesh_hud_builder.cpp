@@ -35,6 +35,7 @@ constexpr float onButton = -0.25F;
 } // namespace Depth
 
 constexpr Color ivory{1, 0.98F, 0.88F};
+constexpr Color brass = Color::FromBytes(205, 160, 70);
 
 /// The whole screen, which is wider or narrower than the canvas.
 Rect WholeScreen() {
@@ -65,6 +66,14 @@ MeshPtr VignetteMesh() {
         const std::uint32_t next = (at + 2) % (2 * rim.size());
         indices.insert(indices.end(), {at, next, next + 1, at, next + 1, at + 1});
     }
+    return Mesh::Create(std::move(data));
+}
+
+/// Through a single coat of the ribbon, the overlay's lines would show among its own.
+MeshPtr WithSecondCoat(const Mesh& mesh) {
+    MeshData data = mesh.data;
+    const MeshData::Indices& coat = mesh.data.subMeshes.front();
+    data.subMeshes.front().insert(data.subMeshes.front().end(), coat.begin(), coat.end());
     return Mesh::Create(std::move(data));
 }
 
@@ -187,14 +196,14 @@ void Builder::AddFightTexts() {
     gui.encounterMultiplierNew = AddText(value, {88, 18}, Depth::fight, {20});
     gui.encounterPoints = AddText(value, {88, 46}, Depth::fight, {42, MiddleCenter, 92, ivory});
 
-    gui.chickenPaused1 = AddMovingText({140, 24}, {70, 24}, Depth::fight, ivory);
-    gui.chickenPaused2 = AddMovingText({140, 21}, {70, 21}, Depth::fight);
+    gui.chickenPaused1 = AddMovingText({92, 22}, {32, 22}, Depth::fight, ivory);
+    gui.chickenPaused2 = AddMovingText({92, 19}, {32, 19}, Depth::fight);
 }
 
 void Builder::AddShoutouts() {
-    gui.shoutoutSingleText = AddMovingText({140, 36}, {90, 58}, Depth::shoutout, ivory);
-    gui.shoutoutMultiText1 = AddMovingText({128, 36}, {72, 58}, Depth::shoutout, ivory);
-    gui.shoutoutMultiText2 = AddMovingText({160, 24}, {124, 38}, Depth::shoutout);
+    gui.shoutoutSingleText = AddMovingText({116, 38}, {84, 58}, Depth::shoutout, ivory);
+    gui.shoutoutMultiText1 = AddMovingText({112, 38}, {84, 58}, Depth::shoutout, ivory);
+    gui.shoutoutMultiText2 = AddMovingText({145, 25}, {134, 38}, Depth::shoutout);
 }
 
 InGameContainer::MovingText Builder::AddMovingText(Station start, Station end, float depth,
@@ -272,7 +281,12 @@ void Builder::AddAnnouncement() {
         hudCanvas.AddFill(band, Color::Black(),
                           Rect::Centered(center, {width, achievementRibbon.height}), Depth::ribbon);
 
+    gui.achievementRibbon->mesh = WithSecondCoat(*gui.achievementRibbon->mesh);
+
     SceneObject& slider = band.AddChild("Slider");
+    for (const float y : {achievementRibbon.y, achievementRibbon.YMax()})
+        hudCanvas.AddFill(slider, brass, Rect::Centered({center.x, y}, {width, 1.5F}),
+                          Depth::ribbonItem);
     gui.achievementSlider = slider;
     gui.achievementSliderLimit = band.AddChild("Limit", {width / 2 * hudCanvas.Unit(), 0, 0});
     gui.achievementHeaderText = AddText(slider, center - Vec2(0, 30), Depth::ribbonItem, {16});

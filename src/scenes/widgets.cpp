@@ -136,6 +136,9 @@ BitmapFont& AddFont(SceneObject& parent, std::string_view language) {
     font.fontShader = Shader::Font;
     font.Color = paleGold;
     font.ShadowColor = Color::FromBytes(24, 12, 4);
+    // Bold enough to be read against a bright sky.
+    font.ShadowAlphaMin = 0.14F;
+    font.ShadowAlphaMax = 0.3F;
     return font;
 }
 

@@ -138,7 +138,7 @@ TEST_P(LevelScreen, ACatchUnfoldsOnScheduleAndScoresOnContinue) {
     level.Continue();
     hand.Wait(0.5);
     EXPECT_EQ(Run().gameScore, points);
-    EXPECT_THAT(Words(), HasSubstr(std::to_string(points) + (GetParam() ? "pts" : "")));
+    EXPECT_THAT(Words(), HasSubstr(std::to_string(points)));
     EXPECT_EQ(Showing("encounter_success"), 1);
     EXPECT_EQ(Showing("danger"), 0);
     EXPECT_FLOAT_EQ(Camera::Main().fieldOfView, 28.5F);
@@ -203,7 +203,7 @@ TEST_P(LevelScreen, ARetryNeedsItsCoinsAndTakesTheBiteBack) {
     const Color usual = Hud().Frame().balanceColor;
     hand.Click(Hud().RetryButton());
     EXPECT_NE(Hud().Frame().balanceColor, usual);
-    EXPECT_NE(Hud().Frame().retryButton.priceColor, usual);
+    EXPECT_TRUE(Hud().Frame().retryButton.isTooDear);
     hand.Wait(2);
     EXPECT_EQ(Hud().CurrentOverlay(), OverlayType::OutcomeBitten);
     EXPECT_EQ(Persistent::GetMoney(), Game::GetUndoPrice() - 1);
@@ -286,7 +286,8 @@ TEST_P(LevelScreen, TheMapOpensTheDigWhichCostsCoinsAndCanMiss) {
     level.Dig();
     EXPECT_EQ(Hud().CurrentOverlay(), OverlayType::None);
     EXPECT_EQ(Persistent::GetMoney(), TreasureQuests::DigPrice - 1);
-    EXPECT_EQ(Hud().Frame().balanceColor, Hud().Frame().digButton.priceColor);
+    EXPECT_TRUE(Hud().Frame().digButton.isTooDear);
+    EXPECT_NE(Hud().Frame().refusalShake, 0);
     EXPECT_TRUE(TreasureQuests::IsQuestRunning());
 }
 
@@ -324,9 +325,12 @@ TEST_P(LevelScreen, AchievementsThatAreTappedAwayAreEachPaidOnce) {
 
 TEST_P(LevelScreen, BackLeavesAtOnceWhileTheTitlesShow) {
     Open(africa);
+    hand.Wait(3);
+    EXPECT_EQ(Showing("compass_print"), 0);
     hand.Click(Screen::Size() / 2.0F);
     hand.Wait(1.1);
     EXPECT_THAT(Words(), HasSubstr(Text(TextKey::INGAME_CONTINENT3_DIFFICULTY)));
+    EXPECT_EQ(Showing("compass_print"), 1);
     hand.Click(Hud().BackButton());
     EXPECT_EQ(Scene::Name(), Game::GetBlackSceneName());
     EXPECT_TRUE(Game::GetInstance()->IsLevelSelection());

@@ -81,9 +81,11 @@ float Coverage(float field, vec2 edge, float blur) {
 void main() {
     float field = texture(image, vUv, -0.5).r;
     float blur = max(length(vec2(dFdx(field), dFdy(field))) * 0.5, 0.001);
-    float fill = Coverage(field, edges.xy, blur) * vColor.a;
+    float glyph = Coverage(field, edges.xy, blur);
+    float fill = glyph * vColor.a;
     float shadow = Coverage(texture(image, vUv + shadowOffset, -0.5).r, edges.zw, blur);
-    shadow *= shadowColor.a * (1.0 - fill);
+    // None lies behind the glyph, or a fading text would turn grey.
+    shadow *= shadowColor.a * (1.0 - glyph);
     result = vec4(vColor.rgb * fill + shadowColor.rgb * shadow, fill + shadow);
 }
 #else

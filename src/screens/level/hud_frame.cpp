@@ -9,6 +9,7 @@
 #include "platform/core/time.h"
 #include "screens/difficulty.h"
 #include "screens/level/overlay_screen.h"
+#include "screens/loading/prolonged_loading_screen.h"
 
 #include <fmt/core.h>
 
@@ -29,7 +30,6 @@ constexpr float refusalDuration = 1.2F;
 constexpr float refusalShakeWidth = 4;
 constexpr float refusalShakesPerSecond = 5;
 
-constexpr Color shortOfCoinsColor{0.5F, 0.17F, 0.12F, 0.5F};
 constexpr Color dimmedCoinTint{0.8125F, 0.8125F, 0.8125F};
 
 /// From 0 at `start` to 1 after `duration`.
@@ -83,11 +83,11 @@ private:
 };
 
 HudFrame Composer::Compose() && {
+    Overlay();
     Hints();
     Titles();
     Progress();
     Money();
-    Overlay();
     WalkingButtons();
     BoxButtons();
     if (overlay.curOverlay == OverlayType::ChickenPaused)
@@ -101,11 +101,13 @@ HudFrame Composer::Compose() && {
 }
 
 void Composer::Hints() {
-    frame.awaitsFinger =
-        !screen.IsModal() && !overlay.HasBox() && !Game::IsTouched() && !player.GetEncounter();
-    if (frame.awaitsFinger)
-        frame.fingerHintOpacity = Ramp(state.releasedTimer, 0, 2.5F);
-    frame.compassOpacity = overlay.HasBox() ? overlay.FadeOutProgress() : 1;
+    // The compass and its arrows are drawn last, and would lie across the loading picture's words.
+    const float uncovered = 1 - screen.loadingScreen->Opacity();
+    frame.compassOpacity = uncovered * (overlay.HasBox() ? overlay.FadeOutProgress() : 1);
+    if (screen.IsModal() || overlay.HasBox() || Game::IsTouched() || player.GetEncounter())
+        return;
+    frame.fingerArrowsOpacity = uncovered;
+    frame.fingerHintOpacity = Ramp(state.releasedTimer, 0, 2.5F);
 }
 
 void Composer::Titles() {
@@ -115,8 +117,9 @@ void Composer::Titles() {
     if (screen.IsFadingOut())
         return;
 
+    const float fade = Ramp(state.levelTitleTimer, 1.5F, 2.5F);
     frame.levelTitle = {Game::LocalizedText(INGAME_CONTINENT1_TITLE + continent),
-                        1 - Ramp(state.levelTitleTimer, 1.5F, 2.5F)};
+                        (1 - fade) * (1 - frame.boxOpacity)};
     if (creature && !overlay.HasBox()) {
         const float time = creature->GetTimeApproached();
         frame.creatureTitle = {Game::GetCreatureTypeNameSingular(creature->GetTypeId()),
@@ -189,7 +192,7 @@ void Composer::Money() {
     }
 
     const float refusal = 1 - Clamp01(state.refusalTimer / refusalDuration);
-    frame.balanceColor = Lerp(baseColor, shortOfCoinsColor, 3 * refusal);
+    frame.balanceColor = Lerp(baseColor, HudFrame::tooDearColor, 3 * refusal);
     if (refusal > 0)
         frame.refusalShake = refusalShakeWidth * refusal * refusal *
                              std::sin(2 * pi * refusalShakesPerSecond * state.refusalTimer);
@@ -212,8 +215,7 @@ void Composer::WalkingButtons() {
     const float opacity = player.GetEncounterAlpha() * (state.buttonAlpha * 0.5F + 0.5F);
     frame.mapButton = Look(screen.MapButton(), opacity);
     frame.digButton = Look(screen.DigButton(), state.hasShownMap ? opacity : 0);
-    if (coins < TreasureQuests::DigPrice)
-        frame.digButton.priceColor = shortOfCoinsColor;
+    frame.digButton.isTooDear = coins < TreasureQuests::DigPrice;
 }
 
 void Composer::BoxButtons() {
@@ -235,15 +237,14 @@ void Composer::BoxButtons() {
         retry.captionColor = Glowing(baseColor);
     }
     // A retry that has just been paid for must not turn red as it fades.
-    retry.priceColor = isAffordable || overlay.IsLeaving() ? retry.captionColor : shortOfCoinsColor;
+    retry.isTooDear = !isAffordable && !overlay.IsLeaving();
 }
 
 HudFrame::Button Composer::Look(const MenuScreen::Button& button, float opacity) const {
     return {.area = button.GetRect(),
             .opacity = opacity,
             .pressed = screen.DisplayButtonPressed(button),
-            .captionColor = baseColor,
-            .priceColor = baseColor};
+            .captionColor = baseColor};
 }
 
 } // namespace

@@ -44,15 +44,18 @@ struct HudFrame {
         Rect area;
         float opacity = 0;
         bool pressed = false;
+        /// The mesh path's captions keep their plain colour.
         Color captionColor;
-        /// Only of a button that costs coins.
-        Color priceColor;
         Color coinTint;
+        /// The coins do not cover its price.
+        bool isTooDear = false;
     };
 
+    static constexpr Color tooDearColor{0.5F, 0.24F, 0.19F, 0.5F};
+
     float dangerOpacity = 0;
-    /// The player should put a finger down to walk.
-    bool awaitsFinger = false;
+    /// These two ask the player to put a finger down and walk.
+    float fingerArrowsOpacity = 0;
     float fingerHintOpacity = 0;
     float compassOpacity = 0;
 

@@ -21,6 +21,8 @@ constexpr float dimming = 0.5F;
 constexpr float fingerArrowsSize = 0.8F * 450;
 constexpr float smallCoinSize = 16;
 constexpr float balanceCoinSize = 24;
+/// Keeps the tail of a comma in the balance off the screen's edge.
+constexpr float descent = 3;
 
 Vec2 Stretched(float x, float y) {
     return Rez::Vector2From480x320(x, y, true, true, false);
@@ -39,6 +41,10 @@ void Draw(const HudFrame::Button& button, const ButtonPictures& pictures) {
     Draw(button.area, button.pressed ? pictures.pressed : pictures.normal, button.opacity);
 }
 
+Color PriceColor(const HudFrame::Button& button) {
+    return button.isTooDear ? HudFrame::tooDearColor : button.captionColor;
+}
+
 } // namespace
 
 ImmediateHud::ImmediateHud(const HudFrame& frame, const InGameOnGUIElements& pictures,
@@ -47,9 +53,8 @@ ImmediateHud::ImmediateHud(const HudFrame& frame, const InGameOnGUIElements& pic
       halfUnit(Rez::BorderedScale(0.5F)) {}
 
 void ImmediateHud::DrawFingerArrows(Vec2 target) const {
-    if (frame.awaitsFinger)
-        Draw(Rect::Centered(target, Vec2(fingerArrowsSize * Rez::GetPhysicalScale())),
-             pictures.placeFingerArrowsTexture, 1);
+    Draw(Rect::Centered(target, Vec2(fingerArrowsSize * Rez::GetPhysicalScale())),
+         pictures.placeFingerArrowsTexture, frame.fingerArrowsOpacity);
 }
 
 void ImmediateHud::DrawBackButton() const {
@@ -77,7 +82,7 @@ void ImmediateHud::DrawQuestButtons() const {
     Draw(dig, pictures.digButton);
     const Rect price =
         Write(std::to_string(TreasureQuests::DigPrice), dig.area.Center() - Vec2(8 * unit, 0),
-              {text.fontMapMedium, 0.16F * unit}, dig.opacity, dig.priceColor);
+              {text.fontMapMedium, 0.16F * unit}, dig.opacity, PriceColor(dig));
     DrawCoinAfter(price, smallCoinSize, Color::White(dig.opacity));
     Draw(frame.mapButton, pictures.mapButton);
 }
@@ -196,7 +201,7 @@ void ImmediateHud::DrawBoxButtons() const {
     Draw(retry, pictures.retryButton);
     const Rect price =
         Write(std::to_string(Game::GetUndoPrice()), center - Vec2(6 * unit, 0),
-              {text.fontMapSmall, 0.12F * unit, {0.5F, 0}}, retry.opacity, retry.priceColor);
+              {text.fontMapSmall, 0.12F * unit, {0.5F, 0}}, retry.opacity, PriceColor(retry));
     DrawCoinAfter(price, 12, retry.coinTint.WithAlpha(retry.opacity));
     Write(Game::LocalizedText(OVERLAY_RETRYBUTTON), center,
           {text.fontMapSmall, 0.12F * unit, {0.5F, 1.1F}, captionWidth}, retry.opacity,
@@ -209,7 +214,7 @@ void ImmediateHud::DrawMoney() const {
           {text.fontMapMedium, 0.16F * unit, {1, 1}}, frame.moneyAddition.opacity);
 
     const float size = balanceCoinSize * unit;
-    Write(frame.balance, corner - Vec2(size - frame.refusalShake * unit, 0),
+    Write(frame.balance, corner - Vec2(size - frame.refusalShake * unit, descent * unit),
           {text.fontMapMedium, 0.24F * unit, {1, 1}, LevelLayout::balanceWidth}, 1,
           frame.balanceColor);
     Draw({corner.x - size + unit, corner.y - size + unit / 2, size, size}, pictures.coinTex, 1);

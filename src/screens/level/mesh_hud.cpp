@@ -52,12 +52,16 @@ void ShowText(BitmapMeshText& mesh, const std::string& text, float opacity, Colo
     ShowPicture(mesh.GetRenderer(), color * 2, opacity);
 }
 
+Color PlainColor(const BitmapMeshText& mesh) {
+    return mesh.Font->Color * 0.5F;
+}
+
 void ShowLine(BitmapMeshText& mesh, const Line& line, float opacity) {
     const float size = SizeOf(line.style);
     mesh.Object().SetLocal({{line.at.x, -line.at.y, 0}, noRotation, Vec3(size)});
     mesh.Anchor = line.anchor;
     mesh.maxWidth = line.maxWidth / size;
-    const Color color = line.style == Line::Style::Heading ? headingColor : mesh.Font->Color * 0.5F;
+    const Color color = line.style == Line::Style::Heading ? headingColor : PlainColor(mesh);
     ShowText(mesh, line.text, opacity, color);
 }
 
@@ -74,11 +78,12 @@ void ShowButton(const InGameContainer::ButtonGUI& parts, const HudFrame::Button&
     parts.button->UpdatePressed(look.pressed);
     ShowPicture(parts.button->Object().Get<Renderer>(), look.opacity);
     if (parts.caption)
-        ShowText(*parts.caption, caption, look.opacity, look.captionColor);
+        ShowText(*parts.caption, caption, look.opacity);
     if (parts.price)
-        ShowText(*parts.price, std::to_string(price), look.opacity, look.priceColor);
+        ShowText(*parts.price, std::to_string(price), look.opacity,
+                 look.isTooDear ? HudFrame::tooDearColor : PlainColor(*parts.price));
     if (parts.coin)
-        ShowPicture(*parts.coin, look.coinTint, look.opacity);
+        ShowPicture(*parts.coin, look.opacity);
 }
 
 } // namespace

@@ -220,8 +220,8 @@ void Composer::LevelLost() {
     content.shoutout = Text(SHOUTOUT_LEVELLOST);
     content.picture = pictures.levelLostOverlay;
     const float scoreLine = IsWorldTour() ? lastLine - lineSep : lastLine;
-    AddLine(Text(OVERLAY_LEVELLOST_HEADER1), scoreLine - 1.5F * lineSep - 16);
-    AddLine(Text(OVERLAY_LEVELLOST_HEADER2), scoreLine - 1.5F * lineSep);
+    AddLine(Text(OVERLAY_LEVELLOST_HEADER1), scoreLine - 2.15F * lineSep);
+    AddLine(Text(OVERLAY_LEVELLOST_HEADER2), scoreLine - 1.25F * lineSep);
     if (IsWorldTour()) {
         AddLine(Points(OVERLAY_LEVELLOST_GAMESCORE_FINAL_FORMAT, game.GetAccumulatedScore()),
                 scoreLine);
