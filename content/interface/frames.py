@@ -100,6 +100,14 @@ def portrait_frame():
     return canvas
 
 
+def plate(width, height):
+    """Smoked glass, to keep the map's lettering clear of its coasts and mountains."""
+    canvas = Canvas(width, height)
+    canvas.paint(inset(canvas, 0.5, 4, fill="#0b0704", opacity=0.66))
+    canvas.paint(inset(canvas, 0.5, 4, opacity=0.5, **stroked(0.5, THREAD)))
+    return canvas
+
+
 def slide_frame():
     canvas = Canvas(480, 320, density=2.5, oversampling=1)
     window = rect(9, 9, 462, 249, 3)
@@ -108,6 +116,8 @@ def slide_frame():
     canvas.leather(surround, "#33200f", bevel=1.5)
     canvas.metal(group(window, **stroked(2)), BRASS, 1)
     canvas.metal(at(240, 258, flourish(120), scale=1.5), BRASS, 1.6)
+    # The chevron says that a tap turns the page.
+    canvas.metal(line("M455 278L462 286L455 294", 3), BRASS, 1.4)
     bind(canvas)
     return canvas
 
@@ -130,6 +140,8 @@ def make():
     bind(preview, rim=3)
     preview.save("preview_frame.png")
     portrait_frame().save("portrait_frame.png")
+    plate(161, 49).save("entry_plate.png", exact=True)
+    plate(134, 13).save("friend_plate.png", exact=True)
     slide_frame().save("slide_frame.png")
     rating_panel(216, 105.5, 35).save("rating_continent.png")
     rating_panel(246.5, 229, 42).save("rating_tour.png")

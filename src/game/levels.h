@@ -44,8 +44,10 @@ struct Levels {
 inline constexpr std::array<std::string_view, Levels::continentCount> continentAssetNames{
     "north_america", "south_america", "africa", "asia", "australia"};
 
-/// The same for each species, by type id.
-inline constexpr std::array<std::string_view, Levels::NumCreatureTypes - 1> speciesAssetNames{
+inline constexpr int speciesCount = Levels::NumCreatureTypes - 1;
+
+/// How they spell each species, by type id.
+inline constexpr std::array<std::string_view, speciesCount> speciesAssetNames{
     "western_diamondback", "eastern_diamondback", "jararacussu",
     "tommygoff",           "green_mamba",         "black_mamba",
     "king_cobra",          "indian_cobra",        "taipan",

@@ -20,6 +20,8 @@ constexpr std::string_view mapPicture = "interface/world_map";
 constexpr std::string_view barPicture = "interface/button_bar";
 constexpr std::string_view tourPicture = "interface/button_tour";
 constexpr std::string_view questPicture = "interface/quest_mark";
+constexpr std::string_view platePicture = "interface/entry_plate";
+constexpr std::string_view friendPlatePicture = "interface/friend_plate";
 /// Badges overlap their buttons, and the marks their badges.
 constexpr float badgeDepth = 4.2F;
 constexpr float starsDepth = 4.1F;
@@ -54,6 +56,7 @@ ContinentContainer AddContinent(SceneObject& parent, int continent) {
     SceneObject& root = parent.AddChild(continentSceneNames.at(continent));
     root.Add<LevelItem>().sceneName = root.name;
 
+    menuCanvas.AddPicture(root, platePicture, layout.plate, menu_depth::picture);
     ContinentContainer entry;
     entry.button = menuCanvas.AddButton(root, barPicture, layout.button);
     entry.button->text =
@@ -68,8 +71,11 @@ ContinentContainer AddContinent(SceneObject& parent, int continent) {
         DifficultyColor(levelId);
     AddLabel(root, LEVELSELECT_HIGHSCORE, layout.highscoreLabel);
     entry.highscoreValue = AddLabel(root, layout.highscore);
-    entry.friendLabel = AddLabel(root, layout.friendName);
-    entry.friendScore = AddLabel(root, layout.friendScore);
+    entry.friendPlate =
+        menuCanvas.AddPicture(root, friendPlatePicture, layout.friendPlate, menu_depth::picture)
+            .Object();
+    entry.friendLabel = AddLabel(*entry.friendPlate, layout.friendName);
+    entry.friendScore = AddLabel(*entry.friendPlate, layout.friendScore);
     return entry;
 }
 
@@ -117,6 +123,8 @@ LevelSelector::Pictures LoadPictures() {
         .back = ButtonPictures::Load(backButtonPicture),
         .continentButton = loadEntryButton(barPicture),
         .worldTourButton = loadEntryButton(tourPicture),
+        .entryPlate = Assets::LoadTexture(platePicture),
+        .friendPlate = Assets::LoadTexture(friendPlatePicture),
         .treasureMapIcon = Assets::LoadTexture(questPicture),
         .coin = Assets::LoadTexture(coinPicture),
     };

@@ -24,6 +24,8 @@ struct EntryContainer {
 
 struct ContinentContainer : EntryContainer {
     Handle<SceneObject> treasureMap;
+    /// The two texts lie under it.
+    Handle<SceneObject> friendPlate;
     Handle<BitmapMeshText> friendLabel;
     Handle<BitmapMeshText> friendScore;
 };
@@ -58,6 +60,8 @@ public:
         EntryButton worldTourButton;
         /// By continent index.
         std::array<TexturePtr, Levels::continentCount> badges;
+        TexturePtr entryPlate;
+        TexturePtr friendPlate;
         TexturePtr treasureMapIcon;
         TexturePtr coin;
     };

@@ -53,6 +53,7 @@ void LevelSelector::DrawContinent(int levelId) const {
     const auto standing = LevelStanding::Of(levelId);
     const Color baseColor = Game::GetInstance()->text->baseColor;
 
+    DrawPicture(layout.plate, pictures.entryPlate);
     DrawBadge(levelId, pictures.badges.at(continent), standing.stars);
     DrawEntryButton(layout.button, levelId, pictures.continentButton, standing.unlocked);
     if (standing.holdsTreasure)
@@ -64,6 +65,7 @@ void LevelSelector::DrawContinent(int levelId) const {
 
     if (const auto& rival = standing.bestFriend) {
         const Color color = standing.highscore < rival->value ? baseColor : friendWorseColor;
+        DrawPicture(layout.friendPlate, pictures.friendPlate);
         DrawLabel(layout.friendName, rival->name, color);
         DrawLabel(layout.friendScore, std::to_string(rival->value), color);
     }

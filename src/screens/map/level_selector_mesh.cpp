@@ -10,6 +10,7 @@ namespace fangrove {
 namespace {
 
 constexpr Color lockedTint{0.5F, 0.4F, 0.2F};
+constexpr Color lockedButtonShade{0.42F, 0.42F, 0.45F};
 
 } // namespace
 
@@ -32,6 +33,8 @@ void LevelSelector::UpdateMeshGUI() const {
 void LevelSelector::UpdateEntry(const EntryContainer& entry, int levelId,
                                 const LevelStanding& standing) const {
     entry.button->isPressed = DisplayButtonPressed(LevelButton(levelId));
+    entry.button->Object().Get<Renderer>().OwnMaterial().color =
+        standing.unlocked ? Color::White() : lockedButtonShade;
     entry.highscoreValue->UpdateText(std::to_string(standing.highscore));
     entry.lockSymbol->SetActive(!standing.unlocked);
     entry.stars->Object().SetActive(standing.stars > 0);
@@ -47,8 +50,7 @@ void LevelSelector::UpdateContinent(int levelId) const {
         SetTint(*entry.button->text, lockedTint);
     entry.treasureMap->SetActive(standing.holdsTreasure);
 
-    entry.friendLabel->Object().SetActive(standing.bestFriend.has_value());
-    entry.friendScore->Object().SetActive(standing.bestFriend.has_value());
+    entry.friendPlate->SetActiveWithDescendants(standing.bestFriend.has_value());
     if (standing.bestFriend) {
         entry.friendLabel->UpdateText(standing.bestFriend->name);
         entry.friendScore->UpdateText(std::to_string(standing.bestFriend->value));

@@ -17,7 +17,7 @@ constexpr std::array<int, speciesCount> typeOrder{0, 2, 4, 6, 8, 1, 3, 5, 7, 9, 
 constexpr Rect firstCell{64, 16, 64, 64};
 constexpr float cellStep = 72;
 /// From the top left of a portrait.
-constexpr Label count{32, 61, TextAnchor::LowerCenter, 15, 0.16F, 54};
+constexpr Label count{32, 59.5F, TextAnchor::LowerCenter, 15, 0.16F, 46};
 
 std::string CaughtText(int typeId) {
     return std::to_string(Persistent::GetCreatureTypeCaught(typeId));

@@ -8,8 +8,6 @@
 
 namespace fangrove {
 
-inline constexpr int speciesCount = Levels::NumCreatureTypes - 1;
-
 /// The mesh path's objects.
 struct StatsContainer {
     /// By type id.

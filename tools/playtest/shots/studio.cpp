@@ -16,6 +16,7 @@ struct Group {
 };
 
 constexpr std::array groups{
+    Group{"menus", ShootMenus},
     Group{"continents", ShootContinents},
     Group{"creatures", ShootCreatures},
     Group{"events", ShootEvents},

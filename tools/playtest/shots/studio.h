@@ -24,6 +24,7 @@ private:
 };
 
 // The groups of shots. Each is given a studio of its own.
+void ShootMenus(Studio& studio);
 void ShootContinents(Studio& studio);
 void ShootCreatures(Studio& studio);
 void ShootEvents(Studio& studio);
