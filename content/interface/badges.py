@@ -124,13 +124,13 @@ def stars(count):
 
 def big_star(earned):
     canvas = Canvas.centred(SIZE, density=4)
-    outline = at(0, 1.3, star(18.6, 8.8))
+    outline = at(0, 1.3, star(16.2, 7.7))
     if earned:
         canvas.metal(outline, GOLD, 22, shadow=1.2)
-        canvas.paint(emblems.sparkle(-5, -5, 4.5))
+        canvas.paint(emblems.sparkle(-4.4, -4.2, 4))
     else:
         canvas.enamel(outline, flat("#170d07"))
-        canvas.metal(at(0, 1.3, star(18.2, 8.6, **stroked(1.2))), IRON, 0.6)
+        canvas.metal(at(0, 1.3, star(15.8, 7.5, **stroked(1.2))), IRON, 0.6)
     return canvas
 
 

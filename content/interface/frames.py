@@ -122,10 +122,10 @@ def slide_frame():
     return canvas
 
 
-def rating_panel(width, height, rule_y):
+def rating_panel(width, height, well_top, well_height):
     canvas = Canvas(width, height)
     canvas.leather(inset(canvas, 1.5, 3), BROWN)
-    canvas.leather(rect(10, rule_y, width - 20, height - rule_y - 10, 4), DARK, 2, sunken=True)
+    canvas.leather(rect(9, well_top, width - 18, well_height, 4), DARK, 2, sunken=True)
     stitch(canvas, 6.5, 2)
     bind(canvas, corner=0.8)
     return canvas
@@ -140,8 +140,8 @@ def make():
     bind(preview, rim=3)
     preview.save("preview_frame.png")
     portrait_frame().save("portrait_frame.png")
-    plate(161, 49).save("entry_plate.png", exact=True)
-    plate(134, 13).save("friend_plate.png", exact=True)
+    plate(161, 47).save("entry_plate.png", exact=True)
+    plate(134, 12.5).save("friend_plate.png", exact=True)
     slide_frame().save("slide_frame.png")
-    rating_panel(216, 105.5, 35).save("rating_continent.png")
-    rating_panel(246.5, 229, 42).save("rating_tour.png")
+    rating_panel(216, 105.5, 36, 52).save("rating_continent.png")
+    rating_panel(246.5, 229, 42, 177).save("rating_tour.png")

@@ -20,7 +20,7 @@ constexpr std::array<ContinentTexts, Levels::continentCount> continentTexts{{
 }};
 
 constexpr Label header{240, 36, TextAnchor::MiddleCenter, 30, 0.24F, 440};
-constexpr Label fact{240, 0, TextAnchor::MiddleCenter, 13, 0.085F, 412};
+constexpr Label fact{240, 0, TextAnchor::MiddleCenter, 13, 0.098F, 412};
 constexpr float factStep = 16;
 constexpr float panelWidth = 440;
 constexpr float panelBottom = 312;

@@ -26,19 +26,19 @@ struct ContinentEntry {
 
     Rect badge;
     Rect hitArea = At(Rect{0, 0, 180, 50});
-    Rect plate = At(Rect{21, -4, 161, 49});
-    Rect friendPlate = At(Rect{48, 45, 134, 13});
+    Rect plate = At(Rect{21, -3, 161, 47});
+    Rect friendPlate = At(Rect{48, 44, 134, 12.5F});
     Rect button = At(Rect{42, 9, 140, 19.5F});
     Rect lock = At(Rect{163, 11.5F, 14, 14});
     Rect questMark = At(Rect{26, 25, 24, 24});
 
-    Label name = At(Label{50, 18.75F, TextAnchor::MiddleLeft, 14, 0.105F, 110});
-    Label place = At(Label{50, 8.5F, TextAnchor::LowerLeft, 10.5F, 0.075F, 70});
-    Label difficulty = At(Label{174, 8.5F, TextAnchor::LowerRight, 10.5F, 0.098F, 58});
-    Label highscoreLabel = At(Label{52, 36.5F, TextAnchor::MiddleLeft, 11, 0.0875F, 40});
-    Label highscore = At(Label{175, 36.5F, TextAnchor::MiddleRight, 13, 0.13125F, 80});
-    Label friendName = At(Label{52, 51.5F, TextAnchor::MiddleLeft, 10.5F, 0.0875F, 70});
-    Label friendScore = At(Label{175, 51.5F, TextAnchor::MiddleRight, 11, 0.105F, 48});
+    Label name = At(Label{50, 18.75F, TextAnchor::MiddleLeft, 14, 0.12F, 110});
+    Label place = At(Label{50, 8.75F, TextAnchor::LowerLeft, 10.5F, 0.088F, 64});
+    Label difficulty = At(Label{174, 8.75F, TextAnchor::LowerRight, 10.5F, 0.098F, 58});
+    Label highscoreLabel = At(Label{52, 36, TextAnchor::MiddleLeft, 11, 0.0875F, 40});
+    Label highscore = At(Label{175, 36, TextAnchor::MiddleRight, 13, 0.13125F, 80});
+    Label friendName = At(Label{52, 50.25F, TextAnchor::MiddleLeft, 10.5F, 0.0875F, 70});
+    Label friendScore = At(Label{175, 50.25F, TextAnchor::MiddleRight, 11, 0.105F, 48});
 
 private:
     constexpr Rect At(Rect part) const {
@@ -50,10 +50,10 @@ private:
 inline constexpr Rect tourButton{224, 272.5F, 242, 32.5F};
 inline constexpr Rect tourLock{438, 278, 21, 21};
 inline constexpr Label tourName = Label::CenteredOn(tourButton, 20, 0.16F);
-inline constexpr Label tourHeader{58, 272, TextAnchor::MiddleLeft, 10.5F, 0.075F, 120};
+inline constexpr Label tourHeader{58, 272, TextAnchor::MiddleLeft, 10.5F, 0.088F, 120};
 inline constexpr Label tourRank{58, 287, TextAnchor::MiddleLeft, 16, 0.15F, 158};
-inline constexpr Label tourHighscoreLabel{58, 303, TextAnchor::MiddleLeft, 11, 0.0875F, 27};
-inline constexpr Label tourHighscore{88, 303, TextAnchor::MiddleLeft, 13, 0.13125F, 80};
+inline constexpr Label tourHighscoreLabel{58, 303, TextAnchor::MiddleLeft, 11, 0.0875F, 33};
+inline constexpr Label tourHighscore{94, 303, TextAnchor::MiddleLeft, 13, 0.13125F, 80};
 
 inline constexpr Label money{458, 14, TextAnchor::MiddleRight, 17, 0.16F, 160};
 inline constexpr Rect moneyCoin{460, 6, 16, 16};

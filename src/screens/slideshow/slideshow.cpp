@@ -13,7 +13,7 @@ namespace fangrove {
 namespace {
 
 constexpr float picturesPerSecond = 2;
-constexpr Label caption{240, 286, TextAnchor::MiddleCenter, 15, 0.11F, 416};
+constexpr Label caption{240, 286, TextAnchor::MiddleCenter, 15, 0.118F, 416};
 constexpr float captionStep = 20;
 
 } // namespace

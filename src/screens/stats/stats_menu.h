@@ -25,7 +25,7 @@ public:
     static constexpr Rect achievementsArea{170, 273, 140, 35.5F};
     static constexpr Label treasuresLabel{240, 232, TextAnchor::UpperCenter, 15, 0.15F, 440};
     static constexpr Label rankLabel{240, 252, TextAnchor::UpperCenter, 15, 0.15F, 440};
-    static constexpr Label achievementsCaption = Label::CenteredOn(achievementsArea, 16, 0.115F);
+    static constexpr Label achievementsCaption = Label::CenteredOn(achievementsArea, 16, 0.125F);
 
     /// A column to each continent: its two snakes, then its spider.
     static Rect PortraitArea(int typeId);
