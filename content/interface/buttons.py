@@ -5,7 +5,7 @@ from functools import partial
 import emblems
 from canvas import BRASS, BROWN, GOLD, GREEN, GREY, IRON, RED, SILVER, Canvas, fade, save, tiled
 from frames import inset, stitch
-from svg import at, circle, group, line, mirrored, path, rect, star, stroked
+from svg import at, circle, group, line, path, rect, stroked
 
 
 def padlock(canvas, x, y, size):
@@ -41,7 +41,6 @@ def bar(width, height, locked, pressed):
         padlock(canvas, width / 2 - 0.55 * height, 0, 0.68 * height)
     elif height > 20:
         stitch(canvas, 5.5, 2)
-        canvas.metal(mirrored(at(width / 2 - 16, 0, star(6, 2.4, 4))), GOLD, 2)
     return canvas
 
 

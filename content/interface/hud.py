@@ -69,22 +69,22 @@ def encounter_icon(colour, metal, mark=None):
     return canvas
 
 
-def tintable(width, height, shape, density=1, halo=3):
+def tintable(width, height, shape, density=1, halo=4):
     """A white mark whose dark halo keeps it visible on sand and sky."""
     canvas = Canvas.centred(width, height, density=density)
     mask = canvas.mask(shape)
-    canvas.lay("black", 0.55 * np.minimum(2 * canvas.blur(mask, halo), 1))
+    canvas.lay("black", 0.7 * np.minimum(3 * canvas.blur(mask, halo), 1))
     canvas.lay("white", mask)
     return canvas
 
 
 def compass_ring():
     return group(
-        circle(0, 0, 160, **stroked(6)),
-        circle(0, 0, 136, **stroked(2)),
-        around(72, line("M0-158V-150", 1.8)),
-        around(8, line("M0-158V-138", 3.5)),
-        around(4, path("M-10-137L0-116L10-137Z")),
+        circle(0, 0, 160, **stroked(11)),
+        circle(0, 0, 132, **stroked(4)),
+        around(48, line("M0-158V-146", 3.4)),
+        around(8, line("M0-158V-134", 6)),
+        around(4, path("M-13-133L0-108L13-133Z")),
     )
 
 
@@ -95,7 +95,7 @@ def fingerprint():
         x = (7.6 * i - 3) * np.cos(angles) * (1 + 0.07 * np.sin(angles))
         y = (10 * i - 2) * np.sin(angles) + 12 - 1.4 * i
         dashes = " ".join(f"{random.uniform(35, 130):.0f} 9" for _ in range(4))
-        ridges.append(line(through(zip(x, y), closed=False), 3.8, stroke_dasharray=dashes))
+        ridges.append(line(through(zip(x, y), closed=False), 4.2, stroke_dasharray=dashes))
     return at(0, 0, *ridges, turn=-10)
 
 
