@@ -9,5 +9,6 @@ void RunLevel(Arguments& arguments);
 void RunShots(Arguments& arguments);
 void RunTour(Arguments& arguments);
 void RunBalance(Arguments& arguments);
+void RunLayout(Arguments& arguments);
 
 } // namespace fangrove

@@ -28,6 +28,9 @@ constexpr std::array commands{
     Command{"balance", RunBalance,
             "[--seeds N]\n"
             "    Prints the win rates and the stars by reaction time and continent."},
+    Command{"layout", RunLayout,
+            "FILE [--trace]\n"
+            "    Prints a layout file's records as a tree, with their frames and colours."},
 };
 
 constexpr int usageStatus = 2;

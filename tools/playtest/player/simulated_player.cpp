@@ -7,6 +7,7 @@
 #include "screens/map/level_preview.h"
 #include "screens/map/level_selector.h"
 #include "screens/stats/stats_menu.h"
+#include "views/achievements/fangrove_achievement_system.h"
 
 namespace fangrove {
 
@@ -32,6 +33,8 @@ void SimulatedPlayer::PassInterlude() {
         hand.Click(menu->ButtonFor(MainMenu::Play));
     else if (const auto* stats = Scene::Find<StatsMenu>())
         hand.Click(stats->BackButton());
+    else if (const auto* list = Scene::Find<FangroveAchievementSystem>())
+        hand.Click(list->CloseButtonRect().Center());
     else
         hand.Click(rightOfCenter * Screen::Size());
     const long scene = Scene::LoadCount();

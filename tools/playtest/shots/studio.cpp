@@ -21,6 +21,7 @@ constexpr std::array groups{
     Group{"creatures", ShootCreatures},
     Group{"events", ShootEvents},
     Group{"level", ShootLevelScreen},
+    Group{"dialogs", ShootDialogs},
 };
 
 } // namespace

@@ -29,5 +29,6 @@ void ShootContinents(Studio& studio);
 void ShootCreatures(Studio& studio);
 void ShootEvents(Studio& studio);
 void ShootLevelScreen(Studio& studio);
+void ShootDialogs(Studio& studio);
 
 } // namespace fangrove
