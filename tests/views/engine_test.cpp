@@ -228,15 +228,16 @@ TEST_F(Meshes, FollowTheirPartsAsTheyComeAndGo) {
     EXPECT_THAT(shaders("", 0), IsEmpty());
 }
 
-TEST_F(Meshes, AreRebuiltOnlyInAFrameThatChangesThemOrAnAncestor) {
+TEST_F(Meshes, AreRebuiltOnlyAfterAChangeToThemOrAnAncestor) {
     ui::View& view = Add(*root, Frame::make(0, 0, 50, 50));
     view.setColor(1, 1, 1, 1);
+    RunFrames();
     const MeshPtr built = RendererOf(view).mesh;
     RunFrames(3);
     EXPECT_EQ(RendererOf(view).mesh, built);
 
-    root->AddClickAction([&] { root->setPosition(7, 0); });
-    ClickAt(10, 10);
+    root->setPosition(7, 0);
+    RunFrames();
     EXPECT_EQ(RendererOf(view).mesh->bounds.Min().x, 7);
 }
 
@@ -281,8 +282,8 @@ TEST_F(Meshes, AreDrawnAsTheModeSays) {
         if (quads > 0) {
             EXPECT_THAT(Gui::Quads()[0].corners[2], Near(Vec2(80, 140) * 2.25F));
         }
-        root->AddClickAction([&] { view.setVisible(false); });
-        ClickAt(10, 10);
+        view.setVisible(false);
+        RunFrames();
         EXPECT_FALSE(RendererOf(view).IsEnabled());
         EXPECT_THAT(Gui::Quads(), IsEmpty());
     }

@@ -47,6 +47,7 @@ std::shared_ptr<ui::TableViewCell> FBAuthDialog::cellForRow(TableView& /*table*/
     if (!content) {
         Engine::AddAssembly(dialogClasses);
         content = ui::UISystem::loadFirstView<FBAuthDialogContent>("FBAuthDialogContent.xib");
+        content->unclipLabels();
         if (content->loginButton)
             content->loginButton->AddClickAction(onLoginClicked);
     }

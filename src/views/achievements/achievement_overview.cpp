@@ -21,6 +21,7 @@ std::shared_ptr<ui::TableViewCell> AchievementOverview::cellForRow(EngineFacade:
     // Every row gets a fresh cell. Taking a dropped one and not using it has the table release it.
     table.getReuseableTableViewCell("");
     auto cell = ui::UISystem::loadFirstView<AchievementOverviewCell>("AchievementOverviewCell.xib");
+    cell->unclipLabels();
     FillCellWithData(*cell, *data);
     cell->setVisible(false);
     return cell;

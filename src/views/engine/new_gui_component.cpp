@@ -1,7 +1,8 @@
 #include "views/engine/new_gui_component.h"
 
 #include "platform/core/log.h"
-#include "platform/core/time.h"
+
+#include <algorithm>
 
 namespace fangrove {
 
@@ -20,11 +21,12 @@ void NewGUIComponent::AddEventListener(NewGUIComponent& child) {
 }
 
 void NewGUIComponent::MarkAsModifiedThisFrame() {
-    frameModified = Time::FrameCount();
+    static long marks = 0;
+    modification = ++marks;
 }
 
-bool NewGUIComponent::HasBeenModifiedThisFrame() const {
-    return frameModified == Time::FrameCount() || (parent && parent->HasBeenModifiedThisFrame());
+long NewGUIComponent::LatestModification() const {
+    return parent ? std::max(modification, parent->LatestModification()) : modification;
 }
 
 Vec2 NewGUIComponent::AbsolutePosition() const {

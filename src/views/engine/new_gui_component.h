@@ -38,9 +38,11 @@ public:
     }
     void AddEventListener(NewGUIComponent& child);
 
-    /// Has the meshes of this node and its descendants rebuilt at the end of the frame.
+    /// Has the meshes of this node and its descendants rebuilt at the next end-of-frame step.
     void MarkAsModifiedThisFrame();
-    bool HasBeenModifiedThisFrame() const;
+    /// Grows with every mark on this node or an ancestor. Marks are numbered, not dated by frame,
+    /// so that one made after a frame's meshes were built is not lost.
+    long LatestModification() const;
 
     virtual Vec2 AbsolutePosition() const;
     Rect AbsoluteBounds() const;
@@ -74,7 +76,7 @@ private:
     bool RouteToChildren(bool (NewGUIComponent::*event)(Vec2), Vec2 position);
 
     std::vector<Handle<NewGUIComponent>> eventListeners;
-    long frameModified = 0;
+    long modification = 0;
     bool touchDownInside = false;
     bool touchDragInside = false;
 };

@@ -11,6 +11,7 @@
 #include "views/engine/image_impl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fangrove {
 namespace {
@@ -59,7 +60,8 @@ void NewGUIRectMesh::OnCreate() {
 }
 
 void NewGUIRectMesh::LateUpdate() {
-    if (newGuiComponent->HasBeenModifiedThisFrame())
+    const long latest = newGuiComponent->LatestModification();
+    if (std::exchange(modificationSeen, latest) != latest)
         UpdateMesh();
 }
 

@@ -66,6 +66,7 @@ private:
     MaterialPtr backgroundMaterial;
     bool hasAtlasSprite = true;
     float alpha = 1;
+    long modificationSeen = 0;
 
     // What the immediate mode draws, in pixels.
     float screenFactor = 1;

@@ -23,4 +23,9 @@ std::vector<Outlet> TableDialogCell::outlets() {
             Outlet::field("icon", icon)};
 }
 
+void TableDialogCell::unclipLabels() const {
+    for (const Handle<Label>& label : {name, desc, progress})
+        label->setClipsChildren(false);
+}
+
 } // namespace fangrove::ui

@@ -34,6 +34,8 @@ public:
     Handle<ImageView> icon;
 
     std::vector<Outlet> outlets() override;
+    /// A label's text is sized by its height, so clipping would cut the tails off its letters.
+    void unclipLabels() const;
 };
 
 } // namespace fangrove::ui

@@ -2,6 +2,7 @@
 #include "game/persistent.h"
 #include "online/facebook/facebook.h"
 #include "playtest/shots/studio.h"
+#include "views/ui/window.h"
 
 namespace fangrove {
 namespace {
@@ -48,6 +49,7 @@ void ShootDialogs(Studio& studio) {
     scrollOn(10);
     studio.Take("achievements_5_end");
 
+    ui::Window::rootWindow->setVisible(false);
     FB::Facebook::Authorize("");
     hand.Step();
     studio.Take("login_dialog");
