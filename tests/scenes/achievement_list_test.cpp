@@ -14,7 +14,7 @@ namespace {
 
 class AchievementList : public testing::Test, public TestRuntime {
 protected:
-    void Open(Release release = Release::Android_Play_Pro_DontOverride) {
+    void Open(fangrove::Release release = Release::Android_Play_Pro_DontOverride) {
         RegisterScenes({.build = BuildSettings::Offline(release)});
         runtime.Open(Game::GetAchievementsName());
         RunFrames();
