@@ -37,6 +37,7 @@ class Land:
         for stage in trail.stages:
             self._sight_lines += [(stage.arrival, stage.place, KNEE_HEIGHT),
                                   (stage.anchor, stage.place, 0)]
+            self._sight_lines.append((stage.first_sight, stage.place, 0.8))
             if stage.is_spider:  # room for its tree, and an open backdrop for its web
                 behind = stage.place + stage.facing * 3
                 self._sight_lines.append((stage.anchor, behind, 0.9))

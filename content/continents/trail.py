@@ -15,9 +15,9 @@ PITCH = np.radians(-4)
 LOOK_AHEAD = 8.0
 HALF_WIDTH = 0.72
 
-STAGE_FRAMES = range(130, 881, 50)
+STAGE_FRAMES = range(116, 867, 50)
 SPIDER_STAGES = (2, 5, 8, 11, 14)
-STAGE_LEAD = 4.5
+STAGE_LEAD = 6.0  # far enough that the creature is near the middle when the camera leaves the trail
 
 
 @dataclass
@@ -27,6 +27,7 @@ class Stage:
     place: np.ndarray
     facing: np.ndarray
     arrival: np.ndarray  # where the camera leaves the trail
+    first_sight: np.ndarray  # where the walker is a second before that
 
     @property
     def name(self):
@@ -82,6 +83,6 @@ class Trail:
     def _stage(self, number, frame):
         metres = (frame - 1) * LENGTH / FRAMES
         is_spider = number in SPIDER_STAGES
-        aside = (1.75 if is_spider else 1.15) * (1 if number % 2 else -1)
+        aside = (1.45 if is_spider else 1.05) * (1 if number % 2 else -1)
         place, arrival = self.at(metres + STAGE_LEAD, aside), self.at(metres - 1)
-        return Stage(frame, is_spider, place, unit(place - arrival), arrival)
+        return Stage(frame, is_spider, place, unit(place - arrival), arrival, self.at(metres - 4))

@@ -148,7 +148,7 @@ def banana(colours):
     return model
 
 
-def liana(bark, colours, span=4.0, lowest=2.3):
+def liana(bark, colours, span=4.0, lowest=2.9):
     across = np.linspace(-1, 1, 15)
     path = np.stack([across * span / 2, normal(0, 0.03, 15), lowest + 6 * np.abs(across)**2.4], -1)
     model = [limb(bark, path, 0.03, 3)]

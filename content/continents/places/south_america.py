@@ -35,7 +35,7 @@ def _canopy(land):
     land.line([trees.palm(BARK, BLUISH, height=1.3, tile=leaves.FERN, length=1.4)], count=18,
               aside=(2.4, 7), room=0.4)
     for metres in range(3, 100, 6):
-        land.put_beside(trees.liana(BARK, FRESH, 4 + metres % 3, 2.3 + metres % 4 * 0.2), metres,
+        land.put_beside(trees.liana(BARK, FRESH, 4 + metres % 3, 2.9 + metres % 4 * 0.2), metres,
                         metres % 7 - 1)
     sunbeams.add(land, count=15, colour="fff0b0")
 
