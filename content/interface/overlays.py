@@ -26,8 +26,20 @@ def above(text_top):
     return lambda x, y: fade(y, text_top + 22, text_top - 22)
 
 
+def round_the_header(middle):
+    """For a header at the left, whose line is centred on y = `middle`."""
+
+    def visibility(x, y):
+        header = fade(x, 270, 170) * fade(y, middle - 60, middle - 8)
+        return (1 - 0.75 * header) * fade(y, middle + 36, middle - 24)
+
+    return visibility
+
+
 def beside_the_score(x, y):
-    return (1 - 0.92 * fade(x, 250, 185) * fade(y, 55, 105)) * fade(y, 240, 185)
+    score = fade(x, 270, 165) * fade(y, 10, 115)
+    reaction = fade(x, 170, 240) * fade(y, 58, 26)
+    return (1 - 0.9 * score) * (1 - 0.5 * reaction) * fade(y, 240, 175)
 
 
 def under_the_header(x, y):
@@ -45,7 +57,11 @@ def still(name):
 
 
 def boxes():
-    outcomes = {"caught": beside_the_score, "bitten": above(132), "escaped": above(155)}
+    outcomes = {
+        "caught": beside_the_score,
+        "bitten": round_the_header(131),
+        "escaped": round_the_header(163),
+    }
     for kind in ("snake", "spider"):
         for outcome, visibility in outcomes.items():
             yield f"{kind}_{outcome}", boxed(still(f"{kind}_{outcome}"), visibility)
