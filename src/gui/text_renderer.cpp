@@ -38,7 +38,7 @@ constexpr float lineHeight = cellHeight - 30;
 constexpr float cellLeft = -11.2F;
 constexpr float cellTop = -8;
 /// The size at which a BitmapFont looks as large as the maps' letters.
-constexpr float fallbackSize = 42;
+constexpr float fallbackSize = 47;
 
 bool IsInMap(char32_t c) {
     return c >= firstCharacter && c - firstCharacter < glyphWidths.size();
