@@ -336,6 +336,12 @@ TEST_P(LevelScreen, BackLeavesAtOnceWhileTheTitlesShow) {
     EXPECT_TRUE(Game::GetInstance()->IsLevelSelection());
 }
 
+TEST_P(LevelScreen, ANegativeAwardIsRefused) {
+    StandWithMap(0);
+    EXPECT_THROW(Hud().AddMoneyAward(-1), std::invalid_argument);
+    EXPECT_EQ(Persistent::GetMoney(), 0);
+}
+
 class MeshLevelScreen : public LevelScreen {};
 INSTANTIATE_TEST_SUITE_P(Played, MeshLevelScreen, testing::Values(true));
 

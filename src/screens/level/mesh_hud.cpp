@@ -4,6 +4,7 @@
 #include "gui/gui_object.h"
 #include "gui/virtual_screen.h"
 #include "platform/scene/scene_object.h"
+#include "screens/menu_drawing.h"
 
 namespace fangrove {
 namespace {
@@ -25,12 +26,7 @@ bool SetVisible(const Component& part, float opacity) {
     return opacity > 0;
 }
 
-void ShowPicture(Renderer& picture, float opacity) {
-    if (SetVisible(picture, opacity))
-        picture.OwnMaterial().color.a = opacity;
-}
-
-void ShowPicture(Renderer& picture, Color tint, float opacity) {
+void ShowTinted(Renderer& picture, Color tint, float opacity) {
     if (SetVisible(picture, opacity))
         picture.OwnMaterial().color = tint.WithAlpha(opacity);
 }
@@ -49,7 +45,7 @@ void ShowText(BitmapMeshText& mesh, const HudFrame::FadingText& text) {
 /// The colour is a TextRenderer's.
 void ShowText(BitmapMeshText& mesh, const std::string& text, float opacity, Color color) {
     ShowText(mesh, text, opacity);
-    ShowPicture(mesh.GetRenderer(), color * 2, opacity);
+    ShowTinted(mesh.GetRenderer(), color * 2, opacity);
 }
 
 Color PlainColor(const BitmapMeshText& mesh) {
@@ -70,20 +66,20 @@ void ShowMark(Renderer& picture, const OverlayContent::Mark& mark, float opacity
     picture.Object().SetLocal(
         {{center.x, -center.y, 0}, noRotation, {mark.area.width, mark.area.height, 1}});
     picture.OwnMaterial().texture = mark.picture;
-    ShowPicture(picture, mark.tint, opacity);
+    ShowTinted(picture, mark.tint, opacity);
 }
 
 void ShowButton(const InGameContainer::ButtonGUI& parts, const HudFrame::Button& look,
                 const std::string& caption = {}, int price = 0) {
     parts.button->UpdatePressed(look.pressed);
-    ShowPicture(parts.button->Object().Get<Renderer>(), look.opacity);
+    ShowAtOpacity(parts.button->Object().Get<Renderer>(), look.opacity);
     if (parts.caption)
         ShowText(*parts.caption, caption, look.opacity);
     if (parts.price)
         ShowText(*parts.price, std::to_string(price), look.opacity,
                  look.isTooDear ? HudFrame::tooDearColor : PlainColor(*parts.price));
     if (parts.coin)
-        ShowPicture(*parts.coin, look.opacity);
+        ShowAtOpacity(*parts.coin, look.opacity);
 }
 
 } // namespace
@@ -100,7 +96,7 @@ MeshHud::MeshHud(InGameContainer& container) : gui(container) {
 }
 
 void MeshHud::Show(const HudFrame& frame) const {
-    ShowPicture(*gui->dangerOverlay, frame.dangerOpacity);
+    ShowAtOpacity(*gui->dangerOverlay, frame.dangerOpacity);
     ShowProgress(frame);
     ShowTitles(frame);
     ShowEncounterValue(frame);
@@ -116,7 +112,7 @@ void MeshHud::ShowProgress(const HudFrame& frame) const {
 
     for (std::size_t i = 0; i < gui->bottles.size(); ++i) {
         const float opacity = i < frame.doses.size() ? frame.doses[i] : 0;
-        ShowPicture(*gui->bottles[i], opacity);
+        ShowAtOpacity(*gui->bottles[i], opacity);
         Pose(*gui->bottles[i], Lerp(3, 1, opacity));
     }
 
@@ -124,9 +120,9 @@ void MeshHud::ShowProgress(const HudFrame& frame) const {
     for (std::size_t i = 0; i < std::min(gui->snakeIconGUI.size(), frame.icons.size()); ++i) {
         const auto& [empty, success, fail] = gui->snakeIconGUI[i];
         const auto [state, arrival] = frame.icons.at(i);
-        ShowPicture(*empty, 1);
-        ShowPicture(*success, state == snakeStateWon ? arrival : 0);
-        ShowPicture(*fail, state == snakeStateLost ? arrival : 0);
+        ShowAtOpacity(*empty, 1);
+        ShowAtOpacity(*success, state == snakeStateWon ? arrival : 0);
+        ShowAtOpacity(*fail, state == snakeStateLost ? arrival : 0);
         Pose(*success, Lerp(2, 1, arrival));
         Pose(*fail, Lerp(2, 1, arrival));
     }
@@ -160,7 +156,7 @@ void MeshHud::ShowEncounterValue(const HudFrame& frame) const {
 void MeshHud::ShowMoney(const HudFrame& frame) const {
     ShowText(*gui->moneyCount, frame.balance, 1, frame.balanceColor);
     Pose(*gui->moneyCount, 1, frame.refusalShake * canvasUnit);
-    ShowPicture(*gui->moneyCoin, 1);
+    ShowAtOpacity(*gui->moneyCoin, 1);
     ShowText(*gui->moneyAdditionCount, frame.moneyAddition);
 }
 
@@ -176,9 +172,9 @@ void MeshHud::ShowShoutouts(const HudFrame& frame) const {
 
 void MeshHud::ShowBox(const HudFrame& frame) const {
     const OverlayContent& content = frame.overlay;
-    ShowPicture(*gui->fadeInOverlay, dimming * frame.boxOpacity);
+    ShowAtOpacity(*gui->fadeInOverlay, dimming * frame.boxOpacity);
     gui->dialogueBackground->OwnMaterial().texture = content.picture;
-    ShowPicture(*gui->dialogueBackground, frame.boxOpacity);
+    ShowAtOpacity(*gui->dialogueBackground, frame.boxOpacity);
 
     std::size_t used = 0;
     for (const Line& line : content.lines)
