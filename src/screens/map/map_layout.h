@@ -33,8 +33,8 @@ struct ContinentEntry {
     Rect questMark = At(Rect{26, 25, 24, 24});
 
     Label name = At(Label{50, 18.75F, TextAnchor::MiddleLeft, 14, 0.12F, 110});
-    Label place = At(Label{50, 8.75F, TextAnchor::LowerLeft, 10.5F, 0.088F, 64});
-    Label difficulty = At(Label{174, 8.75F, TextAnchor::LowerRight, 10.5F, 0.098F, 58});
+    Label place = At(Label{50, 8.75F, TextAnchor::LowerLeft, 10.5F, 0.088F, 62});
+    Label difficulty = At(Label{174, 8.75F, TextAnchor::LowerRight, 10.5F, 0.098F, 53});
     Label highscoreLabel = At(Label{52, 36, TextAnchor::MiddleLeft, 11, 0.0875F, 40});
     Label highscore = At(Label{175, 36, TextAnchor::MiddleRight, 13, 0.13125F, 80});
     Label friendName = At(Label{52, 50.25F, TextAnchor::MiddleLeft, 10.5F, 0.0875F, 70});
