@@ -77,7 +77,7 @@ def achievement_list():
 
 def login_dialog():
     def button(name, x, y, title):
-        return View("Button", name, (x, y, 172, 29), image="button_bar_normal.png", text=title)
+        return View("Button", name, (x, y, 172, 26.5), image="button_bar_normal.png", text=title)
 
     root = dialog("Facebook", (8, 24, 440, 170), [button("closeButton", 142, 200, "Not now")])
     whole = [(OWNER, "containerForAll", "autoresizingView")]

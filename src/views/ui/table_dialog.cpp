@@ -13,6 +13,8 @@ std::vector<Outlet> TableDialog::outlets() {
 }
 
 void TableDialog::viewDidLoad() {
+    if (headerTitle)
+        headerTitle->setClipsChildren(false);
     if (tableView)
         tableView->reloadData();
 }

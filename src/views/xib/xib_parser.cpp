@@ -123,8 +123,10 @@ void XIBParser::parseObjectRecords(const MarkupNode& set) {
         if (!IsContainer(list) || KeyOf(list) != "orderedObjects")
             continue;
         trace("parseOrderedObject ");
-        for (const MarkupNode& element : list.Select("object[@class='IBObjectRecord']"))
+        for (const MarkupNode& element : list.Select("object[@class='IBObjectRecord']")) {
             _objRecords.push_back(ReadObjectRecord(element));
+            recordsById.emplace(Trim(_objRecords.back()._object), _objRecords.size() - 1);
+        }
         trace("done");
     }
     trace("done parsing objet records");
@@ -158,19 +160,24 @@ void XIBParser::parseConnectionRecords(const MarkupNode& list) {
         connectionRecords.push_back(ReadConnectionRecord(element));
 }
 
+std::vector<const UIObjectRecord*> XIBParser::findRecords(std::string_view id) const {
+    std::vector<const UIObjectRecord*> records;
+    for (auto [entry, end] = recordsById.equal_range(Trim(id)); entry != end; ++entry)
+        records.push_back(&_objRecords.at(entry->second));
+    return records;
+}
+
 std::optional<std::string> XIBParser::getObjectName(std::string_view id) const {
-    const auto record = std::ranges::find(_objRecords, id, &UIObjectRecord::_object);
-    if (record == _objRecords.end())
-        return std::nullopt;
-    return record->objectName;
+    for (const UIObjectRecord* record : findRecords(id))
+        if (record->_object == id)
+            return record->objectName;
+    return std::nullopt;
 }
 
 std::optional<std::string>
 XIBParser::getCustumClassNameForObjectWithRef(std::string_view id) const {
-    for (const UIObjectRecord& record : _objRecords) {
-        if (Trim(record._object) != Trim(id))
-            continue;
-        const auto entry = flattenedProperties.find(CustomClassKey(record));
+    for (const UIObjectRecord* record : findRecords(id)) {
+        const auto entry = flattenedProperties.find(CustomClassKey(*record));
         if (entry != flattenedProperties.end())
             return entry->second;
     }

@@ -47,9 +47,12 @@ private:
     void parseObjectRecords(const MarkupNode& set);
     void parseFlattenedProperties(const MarkupNode& table);
     void parseConnectionRecords(const MarkupNode& list);
+    std::vector<const UIObjectRecord*> findRecords(std::string_view id) const;
     const UIObjectRecord* findFilesOwner() const;
 
     std::vector<IBConnectionRecord> connectionRecords;
+    /// Positions in `_objRecords`, by trimmed archive id.
+    std::multimap<std::string, std::size_t, std::less<>> recordsById;
 };
 
 } // namespace fangrove::UIData
