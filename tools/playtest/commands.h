@@ -10,5 +10,8 @@ void RunShots(Arguments& arguments);
 void RunTour(Arguments& arguments);
 void RunBalance(Arguments& arguments);
 void RunLayout(Arguments& arguments);
+void RunMonkey(Arguments& arguments);
+void RunKill(Arguments& arguments);
+void RunMemory(Arguments& arguments);
 
 } // namespace fangrove

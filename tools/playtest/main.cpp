@@ -25,6 +25,15 @@ constexpr std::array commands{
     Command{"tour", RunTour,
             "[--seed N] [--release R] [--immediate]\n"
             "    Plays from an empty save until the World Tour is won, drawing nothing."},
+    Command{"monkey", RunMonkey,
+            "[--seed N] [--frames N]\n"
+            "    Feeds random input, starting from empty, rich and nonsensical saves."},
+    Command{"kill", RunKill,
+            "[--times N]\n"
+            "    Kills the game at random moments, and checks each save that it leaves."},
+    Command{"memory", RunMemory,
+            "\n"
+            "    Checks that memory stays flat over 100 scene changes."},
     Command{"balance", RunBalance,
             "[--seeds N]\n"
             "    Prints the win rates and the stars by reaction time and continent."},

@@ -1,0 +1,151 @@
+#include "game/persistent.h"
+#include "gameplay/creatures/spider_control.h"
+#include "gameplay/walker/camera_control.h"
+#include "platform/audio/openal_device.h"
+#include "playtest/player/simulated_player.h"
+#include "screens/map/rating_overlay.h"
+#include "support/test_runtime.h"
+
+#include <gmock/gmock.h>
+
+namespace fangrove {
+namespace {
+
+using namespace testing;
+
+class ContinentTest : public Test, public TestRuntime {
+protected:
+    using TestRuntime::TestRuntime;
+
+    void Open(int continent) { OpenContinent(runtime, {BuildSettings::Offline()}, continent); }
+
+    /// Makes the walk begin a little before an event.
+    static void StartBefore(SnakeEvent& event) {
+        CameraControl& walker = *Scene::Find<CameraControl>();
+        walker.encounter = event;
+        walker.startPosition = event.location - 0.04F;
+    }
+
+    SimulatedPlayer player{runtime};
+};
+
+TEST_F(ContinentTest, AFastPlayerEarnsFiveStarsEverywhereWithNothingAmissInTheLog) {
+    for (const int level : Levels::ContinentLevelIds) {
+        Open(level - 1);
+        EXPECT_TRUE(player.level.PlayContinent());
+        EXPECT_EQ(RatingOverlay::ComputeRating(level), 5) << level;
+    }
+    EXPECT_THAT(log.warnings, IsEmpty());
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(ContinentTest, EveryEventHasSuccessorsThreeToEightSecondsAhead) {
+    for (int continent = 0; continent < Levels::continentCount; ++continent) {
+        Open(continent);
+        const auto events = Scene::FindAll<SnakeEvent>();
+        EXPECT_GE(events.size(), 12U);
+        for (const SnakeEvent* event : events) {
+            EXPECT_TRUE(event->HasLinks()) << event->Name();
+            for (const auto* links : {&event->snakeLinks, &event->spiderLinks})
+                for (const auto& next : *links)
+                    EXPECT_THAT(Repeat(next->location - event->location, 1.0F) /
+                                    Scene::Find<CameraControl>()->maxSpeed,
+                                AllOf(Ge(3), Le(8)));
+        }
+    }
+}
+
+TEST_F(ContinentTest, TheReactionTimeIsMeasuredToWithinAFrame) {
+    player.level.skill.reactionTime = 0.237F;
+    for (const int rate : {30, 60, 144}) {
+        clock.frameTime = 1.0 / rate;
+        Open(0);
+        player.level.Fight();
+        EXPECT_EQ(LevelPlayer::Opponent().GetState(), Creature::State::Caught);
+        EXPECT_NEAR(LevelPlayer::Opponent().GetReactionDelay(), 0.237, clock.frameTime) << rate;
+    }
+}
+
+TEST_F(ContinentTest, ASpiderHuntsTheFingerOnItsWebFeintsUnseenAndStrikesAtTheCamera) {
+    Open(0);
+    const auto events = Scene::FindAll<SnakeEvent>();
+    StartBefore(**std::ranges::find_if(events, &SnakeEvent::isSpiderEvent));
+    player.level.WalkToCombat();
+    auto& spider = dynamic_cast<SpiderControl&>(LevelPlayer::Opponent());
+    spider.scareProbability = 100;
+
+    float farthestLeft = 0;
+    int feintFrames = 0;
+    Press({20, 500});
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            EXPECT_LE(glm::length(spider.movement->Location()), 0.7001F);
+            const Vec2 seen =
+                Camera::Main().WorldToScreenPoint(spider.movement->Object().Position());
+            farthestLeft = std::max(farthestLeft, 480 - seen.x);
+            feintFrames += spider.GetState() == Creature::State::Scared ? 1 : 0;
+            return spider.GetState() == Creature::State::Bitten;
+        },
+        90));
+    EXPECT_GT(farthestLeft, 60);
+    EXPECT_EQ(feintFrames, 9);
+    const SceneObject& body = spider.movement->Object();
+    EXPECT_GT(
+        glm::dot(body.Right(), Normalize(Camera::Main().Object().Position() - body.Position())),
+        0.99F);
+}
+
+/// Hears the real mix.
+class MixTest : public ContinentTest {
+protected:
+    explicit MixTest(std::unique_ptr<OpenAlDevice> owned = OpenAlDevice::OpenLoopback())
+        : MixTest(*owned, std::move(owned)) {}
+
+    MixTest(OpenAlDevice& device, std::unique_ptr<OpenAlDevice>&& owned)
+        : ContinentTest({.audio = std::move(owned)}) {
+        player.hand.onFrame = [this, &device] {
+            const auto frame = device.Render(AudioSource::sampleRate / 60);
+            mix.insert(mix.end(), frame.begin(), frame.end());
+        };
+    }
+
+    /// In decibels below full scale.
+    double Loudness(double seconds) {
+        const std::size_t first = mix.size();
+        player.hand.Wait(seconds);
+        double energy = 0;
+        for (const float sample : std::span(mix).subspan(first))
+            energy += sample * sample;
+        return 10 * std::log10(energy / static_cast<double>(mix.size() - first));
+    }
+
+    std::vector<float> mix;
+};
+
+TEST_F(MixTest, AWholeLevelIsAudibleAndNeverClips) {
+    Open(0);
+    EXPECT_GT(Loudness(3), -40);
+    player.level.GetBitten();
+    player.level.PlayContinent();
+    const auto [lowest, highest] = std::ranges::minmax(mix);
+    EXPECT_THAT(std::max(-lowest, highest), AllOf(Gt(0.2F), Lt(1)));
+}
+
+TEST_F(MixTest, TheAmbienceDucksBeforeACreature) {
+    Open(0);
+    const double walking = Loudness(4);
+    player.level.WalkToCombat();
+    // Only the ambience is left to be heard.
+    const PlayerControl& side = *Scene::Find<PlayerControl>();
+    for (AudioSource* source : Scene::FindAll<AudioSource>()) {
+        if (source != side.ambientMusic.Get() && source != side.ambientLoop.Get()) {
+            source->Stop();
+            source->clip = nullptr;
+        }
+    }
+    player.hand.Wait(0.2);
+    EXPECT_THAT(Loudness(2), AllOf(Lt(walking - 6), Gt(-70)));
+}
+
+} // namespace
+} // namespace fangrove

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/math.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace fangrove {
+
+MATCHER_P2(IsWithin, expected, tolerance, "") {
+    *result_listener << fmt::format("({}, {}, {}) against ({}, {}, {})", arg.x, arg.y, arg.z,
+                                    expected.x, expected.y, expected.z);
+    return glm::distance(arg, expected) <= tolerance;
+}
+
+inline auto IsNear(Vec3 expected, float tolerance = 1e-3F) {
+    return IsWithin(expected, tolerance);
+}
+
+} // namespace fangrove
