@@ -73,14 +73,14 @@ TEST_F(CreatureTest, HoldingThroughAStrikeIsOneBiteWhoseLatenessIsMeasured) {
 TEST_F(CreatureTest, AFeintShowsAStrikesOpeningInFullAndTheTenthActionStrikes) {
     snake.scareProbability = 100;
     // Slow strikes, whose opening outlasts the cross-fade from idling.
-    snake.attackDurationMin = 1;
+    snake.attackDurationMin = 0.95F;
     const AnimationState& strike = *snake.snakeAni->State("Attack30frames");
     for (int feint = 1; feint < 10; ++feint) {
         HoldUntil(State::Scared);
-        RunUntil([&] { return strike.NormalizedTime() > 0.28F; });
+        RunUntil([&] { return strike.NormalizedTime() > 0.27F; });
         EXPECT_EQ(strike.weight, 1);
         HoldUntil(State::Begun);
-        EXPECT_LT(strike.NormalizedTime(), 0.35F);
+        EXPECT_NEAR(strike.NormalizedTime(), 0.3F, 1e-3) << "none of the lunge may show";
     }
     RunUntil([this] { return snake.GetState() != State::Begun; });
     EXPECT_EQ(snake.GetState(), State::Attacked);

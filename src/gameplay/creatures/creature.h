@@ -144,6 +144,7 @@ protected:
 
 private:
     void Update() override;
+    void LateUpdate() override;
     void UpdateOpacity();
     void UpdateFightLoopVolume() const;
     void SetApproximationLoop(bool on) const;

@@ -107,6 +107,16 @@ void Creature::SimulateCombat() {
     SimulateAction();
 }
 
+// The frame in which a feint ends would show the start of the lunge, and invite a false release.
+void Creature::LateUpdate() {
+    if (curState != State::Scared || !waitingAnimation || IsWaitingForAnimation(scareThreshold))
+        return;
+    // A hair past the threshold, so that the next update is sure to end the feint.
+    constexpr float hair = 1e-4F;
+    waitingAnimation->SetNormalizedTime(scareThreshold + hair);
+    snakeAni->Sample();
+}
+
 void Creature::SimulateAction() {
     if (awakeTime < initialActionDelay)
         return;
