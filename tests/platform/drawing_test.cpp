@@ -4,6 +4,8 @@
 #include "support/near.h"
 #include "support/test_runtime.h"
 
+#include <sanitizer/lsan_interface.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -53,6 +55,10 @@ protected:
         return camera;
     }
 
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver keeps some memory to the end, and is unloaded before it can be named.
+    __lsan::ScopedDisabler driverLeaks;
+#endif
     TemporaryFolder folder;
     Runtime runtime{{.window = std::make_unique<SdlWindow>(
                          SdlWindow::Options{.size = {100, 100}, .offscreen = true})}};

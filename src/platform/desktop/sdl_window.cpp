@@ -66,7 +66,8 @@ SdlWindow::SdlWindow(const Options& options)
         throw std::runtime_error(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
 
     SDL_GL_SetSwapInterval(paced ? 1 : 0);
-    SDL_SetWindowMinimumSize(window.get(), smallestWindow.width, smallestWindow.height);
+    if (!options.offscreen)
+        SDL_SetWindowMinimumSize(window.get(), smallestWindow.width, smallestWindow.height);
     SetIcon(window.get(), options.icon);
     SDL_ShowWindow(window.get());
     graphics = std::make_unique<GlGraphics>();
