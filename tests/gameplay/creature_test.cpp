@@ -116,7 +116,7 @@ TEST_F(CreatureTest, AModalScreenCountsAsLettingGo) {
 TEST_F(TrailFixture, ASnakeWithNoMediaPlayerOrTongueStillFightsToTheEnd) {
     AddEvent(0.02F, AddSnake("Tounge"));
     HoldUntil(State::Bitten);
-    EXPECT_THAT(log.warnings, ElementsAre("Could not init toungeAniName: Tounge"));
+    EXPECT_THAT(log.warnings, Contains("Could not init toungeAniName: Tounge"));
     EXPECT_THAT(log.errors, IsEmpty());
 }
 

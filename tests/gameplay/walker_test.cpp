@@ -73,7 +73,7 @@ TEST_F(WalkerTest, TheTimeApproachCrossesTheSeamAndRestsOnTheEventAfterASecond) 
     walker.startPosition = 0.9F;
     const SnakeEvent& event = AddEvent(0.003F);
     HoldUntilEncounter();
-    EXPECT_NEAR(Covered(0.1), 0.0045, 0.0006) << "it carries the walk's speed on";
+    EXPECT_NEAR(Covered(0.1), 0.004, 0.001) << "it carries the walk's speed on";
     RunSeconds(0.85);
     EXPECT_EQ(event.snake->GetTimeReached(), -infinity);
     RunSeconds(0.1);

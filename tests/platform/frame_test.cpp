@@ -164,7 +164,7 @@ TEST(Frame, ALoadTakesNoFrameTime) {
 TEST_F(FrameTest, TapsAndLiftsShorterThanAFrameAreEachSeenForOne) {
     const Vec2 point(100, 40);
     window.events = {PointerChanged{point, true}, PointerChanged{point, false},
-                     PointerChanged{point, true}, KeyChanged{Key::F12, true}, FocusLost{}};
+                     PointerChanged{point, true}, KeyChanged{Key::Escape, true}, FocusLost{}};
     std::string seen;
     for (int frame = 0; frame < 6; ++frame) {
         RunFrames();
@@ -172,6 +172,10 @@ TEST_F(FrameTest, TapsAndLiftsShorterThanAFrameAreEachSeenForOne) {
     }
     EXPECT_EQ(seen, "D-DD--");
     EXPECT_EQ(Input::PointerPosition(), Vec2(100, 600));
+
+    window.events = {KeyChanged{Key::F12, true}};
+    RunFrames();
+    EXPECT_TRUE(Input::KeyWentDown(Key::F12) && !Input::AnyHeld() && !Input::AnyWentDown());
 }
 
 TEST_F(FrameTest, AResizedWindowLetterboxesUntilTheNextScene) {

@@ -6,6 +6,15 @@
 
 namespace fangrove {
 
+bool Input::AnyHeld() {
+    const auto& keys = Current().keysHeld;
+    return PointerHeld() || keys.size() > keys.count(Key::F12);
+}
+
+bool Input::AnyWentDown() {
+    return PointerWentDown() || (Current().keyWentDown && !KeyWentDown(Key::F12));
+}
+
 void Input::BeginFrame(const Screen& screen) {
     pointerWasHeld = pointerHeld;
     keyWentDown.reset();

@@ -17,9 +17,9 @@ class Screen;
 /// lift shorter than a frame is up for one.
 class Input : Service<Input> {
 public:
-    /// Any key, mouse button or touch.
-    static bool AnyHeld() { return Current().pointerHeld || !Current().keysHeld.empty(); }
-    static bool AnyWentDown() { return PointerWentDown() || Current().keyWentDown.has_value(); }
+    /// Any key, mouse button or touch, but for F12: a screenshot must not press what it shows.
+    static bool AnyHeld();
+    static bool AnyWentDown();
 
     static bool PointerHeld() { return Current().pointerHeld; }
     static bool PointerWentDown() { return PointerHeld() && !Current().pointerWasHeld; }

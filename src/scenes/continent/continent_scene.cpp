@@ -18,9 +18,10 @@ namespace {
 constexpr int lastWalkFrame = 901;
 constexpr float secondsPerLoop = 30;
 
-/// How far ahead the next creature lies, in lengths of the loop: five to seven seconds' walk, and
-/// so far round the bend that it is not seen to appear.
-constexpr float nearestSuccessor = 0.15F;
+/// How far ahead the next creature lies, in lengths of the loop: a few seconds' walk, and so far
+/// round the bend that it is not seen to appear.
+constexpr float nearestSuccessor = 0.1F;
+constexpr float preferredSuccessor = 0.15F;
 constexpr float farthestSuccessor = 0.25F;
 constexpr float snakeChance = 0.6F;
 
@@ -84,20 +85,27 @@ void BakeEvents(SceneObject& markers, bool spiders, std::vector<Template<Creatur
     baker.Bake();
 }
 
+/// The walk only goes forwards, so the links are given here instead of left to be found.
+void LinkAhead(SnakeEvent& event, const std::vector<SnakeEvent*>& candidates, float nearest) {
+    for (SnakeEvent* successor : candidates) {
+        const float ahead = Repeat(successor->location - event.location, 1.0F);
+        if (ahead >= nearest && ahead <= farthestSuccessor)
+            event.LinkTo(*successor);
+    }
+}
+
 /// Gives the first event of the walk.
 SnakeEvent& AddEvents(SceneObject& markers, int continentIndex) {
     const auto [firstSnake, secondSnake] = SnakesOf(continentIndex);
     BakeEvents(markers, false, {SnakeTemplate(firstSnake), SnakeTemplate(secondSnake)});
     BakeEvents(markers, true, {SpiderTemplate(continentIndex)});
 
-    // The walk only goes forwards, so the links are given here instead of left to be found.
     const auto events = Scene::FindAll<SnakeEvent>();
     for (SnakeEvent* event : events) {
-        for (SnakeEvent* successor : events) {
-            const float ahead = Repeat(successor->location - event->location, 1.0F);
-            if (ahead >= nearestSuccessor && ahead <= farthestSuccessor)
-                event->LinkTo(*successor);
-        }
+        LinkAhead(*event, events, preferredSuccessor);
+        // No creature lies by the camp, which leaves a gap.
+        if (!event->HasLinks())
+            LinkAhead(*event, events, nearestSuccessor);
     }
     Scene::AddObject("Encounters").Add<EncounterControl>().filterMinDistance = nearestSuccessor;
 
