@@ -16,12 +16,9 @@ struct Group {
 };
 
 constexpr std::array groups{
-    Group{"menus", ShootMenus},
-    Group{"continents", ShootContinents},
-    Group{"creatures", ShootCreatures},
-    Group{"events", ShootEvents},
-    Group{"level", ShootLevelScreen},
-    Group{"dialogs", ShootDialogs},
+    Group{"menus", ShootMenus},         Group{"continents", ShootContinents},
+    Group{"creatures", ShootCreatures}, Group{"events", ShootEvents},
+    Group{"level", ShootLevelScreen},   Group{"dialogs", ShootDialogs},
 };
 
 } // namespace
