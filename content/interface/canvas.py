@@ -15,6 +15,7 @@ from scipy import ndimage
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 OUTPUT = ASSETS / "interface"
+STILLS = Path(__file__).resolve().parents[1] / "pictures" / "stills"
 
 # A metal is the run of its colours from deepest shadow to brightest glint.
 BRASS = ("#1c1006", "#553613", "#96702e", "#cfa856", "#fff0bd")
@@ -192,8 +193,8 @@ class Canvas:
         return mask
 
     def photograph(self, name):
-        """Covers the canvas with a still from assets/pictures."""
-        still = Image.open(ASSETS / "pictures" / name).convert("RGB")
+        """Covers the canvas with a still from content/pictures/stills."""
+        still = Image.open(STILLS / name).convert("RGB")
         self.lay(np.asarray(still.resize(self.shape[::-1], Image.LANCZOS)) / 255, 1)
 
     def place(self, other, x, y, scale=1, turn=0, squash=1):

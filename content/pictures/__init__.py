@@ -1,0 +1,1 @@
+"""Stills rendered from the game's own models."""
