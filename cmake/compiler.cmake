@@ -4,6 +4,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION MATCHES "^12")
+    # This version sees overlapping copies inside std::string where there are none.
+    add_compile_options(-Wno-restrict)
+endif()
 if(FANGROVE_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()

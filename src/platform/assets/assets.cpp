@@ -80,7 +80,7 @@ std::string Assets::LoadText(std::string_view path) {
 TexturePtr Assets::LoadTexture(std::string_view path) {
     return LoadCached(
         Current().textures, path, pictureTypes, [](const std::string& name, std::string bytes) {
-            auto texture = std::make_shared<Texture>(name, std::move(bytes), Texture::Wrap::Clamp);
+            auto texture = std::make_shared<Texture>(name, std::move(bytes), Texture::Use::Picture);
             Current().fresh.textures.emplace_back(texture);
             return texture;
         });

@@ -101,7 +101,7 @@ private:
                                          buffer.size());
             shared = std::make_shared<Texture>(
                 model.name, std::string(bytes.substr(view.byteOffset, view.byteLength)),
-                clamps ? Texture::Wrap::Clamp : Texture::Wrap::Repeat);
+                clamps ? Texture::Use::Surface : Texture::Use::TiledSurface);
         }
         return shared;
     }

@@ -6,8 +6,8 @@
 
 namespace fangrove {
 
-Texture::Texture(std::string name, std::string encoded, Wrap wrap)
-    : name(std::move(name)), encoded(std::move(encoded)), wrap(wrap) {
+Texture::Texture(std::string name, std::string encoded, Use use)
+    : name(std::move(name)), encoded(std::move(encoded)), use(use) {
     const auto measured = Image::Measure(this->encoded);
     if (!measured)
         throw std::runtime_error("not a PNG or JPEG picture");
@@ -27,6 +27,12 @@ Image Texture::Pixels() const {
         return std::move(*decoded);
     Log::Error("The picture {} is damaged", name);
     return {{1, 1}, {{0, 0, 0, 0}}};
+}
+
+void Texture::MoveToDevice(std::unique_ptr<GpuResource> copy) const {
+    gpu = std::move(copy);
+    std::string().swap(encoded);
+    image = {};
 }
 
 } // namespace fangrove

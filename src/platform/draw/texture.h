@@ -14,11 +14,17 @@ using TexturePtr = std::shared_ptr<const Texture>;
 /// A picture to draw with. Texture coordinates run from (0, 0) at its lower left to (1, 1).
 class Texture {
 public:
-    enum class Wrap { Clamp, Repeat };
+    enum class Use {
+        /// In the interface.
+        Picture,
+        /// On a model, and so seen from any distance.
+        Surface,
+        TiledSurface,
+    };
 
     /// Keeps the file's bytes and decodes them only if the texture comes to be drawn. Throws when
     /// they are not a picture.
-    Texture(std::string name, std::string encoded, Wrap wrap);
+    Texture(std::string name, std::string encoded, Use use);
     explicit Texture(Image image);
 
     /// Two by two pixels of one colour.
@@ -27,18 +33,21 @@ public:
     const std::string& Name() const { return name; }
     int Width() const { return size.width; }
     int Height() const { return size.height; }
-    Wrap Wrapping() const { return wrap; }
-    /// A damaged picture is logged and gives one clear pixel.
-    Image Pixels() const;
+    Use GetUse() const { return use; }
 
-    mutable std::unique_ptr<GpuResource> gpu;
+    /// For the graphics device. A damaged picture is logged and gives one clear pixel.
+    Image Pixels() const;
+    /// From then on the device's copy is the only one.
+    void MoveToDevice(std::unique_ptr<GpuResource> copy) const;
+    const GpuResource* OnDevice() const { return gpu.get(); }
 
 private:
     std::string name;
-    std::string encoded;
-    Image image;
+    mutable std::string encoded;
+    mutable Image image;
+    mutable std::unique_ptr<GpuResource> gpu;
     PixelSize size;
-    Wrap wrap = Wrap::Clamp;
+    Use use = Use::Picture;
 };
 
 } // namespace fangrove

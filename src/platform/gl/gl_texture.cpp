@@ -1,6 +1,7 @@
 #include "platform/gl/gl_texture.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <future>
 
@@ -10,64 +11,81 @@ namespace {
 
 /// More would load little faster, and hold more decoded pictures in memory at once.
 constexpr std::size_t parallelDecodes = 4;
-/// Tiny textures stay in colour, so that they all share one compiled form of the shader.
-constexpr std::size_t fewestPixelsToPack = 4096;
 
-bool IsOpaqueGrey(const Image& image) {
-    return image.pixels.size() >= fewestPixelsToPack &&
-           std::ranges::all_of(image.pixels, [](Color32 pixel) {
-               return pixel.r == pixel.g && pixel.g == pixel.b && pixel.a == 255;
-           });
-}
+struct GlFormat {
+    GLenum stored;
+    GLenum channels;
+    GLenum type;
+    /// Where a shader's red, green, blue and alpha come from.
+    std::array<GLint, 4> swizzle{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+};
 
-void Store(PixelSize size, GLenum format, const void* pixels) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format,
-                 GL_UNSIGNED_BYTE, pixels);
+GlFormat ToGl(PackedTexture::Format format) {
+    switch (format) {
+    case PackedTexture::Format::Grey:
+        return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, {GL_RED, GL_RED, GL_RED, GL_ONE}};
+    case PackedTexture::Format::GreyAlpha:
+        return {GL_RG8, GL_RG, GL_UNSIGNED_BYTE, {GL_RED, GL_RED, GL_RED, GL_GREEN}};
+    case PackedTexture::Format::Rgb565:
+        return {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+    default:
+        return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+    }
 }
 
 } // namespace
 
-GlTexture::GlTexture(const Image& image, Texture::Wrap wrap) {
+GlTexture::GlTexture(const PackedTexture& packed, Texture::Use use) {
+    const GlFormat format = ToGl(packed.format);
+    const PixelSize size = packed.levels.front().size;
+    const auto levelCount = static_cast<GLsizei>(packed.levels.size());
     glBindTexture(GL_TEXTURE_2D, object.Name());
-    if (IsOpaqueGrey(image)) {
-        std::vector<unsigned char> grey(image.pixels.size());
-        std::ranges::transform(image.pixels, grey.begin(), &Color32::r);
-        Store(image.size, GL_LUMINANCE, grey.data());
-    } else {
-        Store(image.size, GL_RGBA, image.pixels.data());
+    glTexStorage2D(GL_TEXTURE_2D, levelCount, format.stored, size.width, size.height);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (GLint index = 0; index < levelCount; ++index) {
+        const PackedTexture::Level& level = packed.levels[index];
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.size.width, level.size.height,
+                        format.channels, format.type, level.bytes.data());
     }
-    glGenerateMipmap(GL_TEXTURE_2D);
+    for (GLenum channel = 0; channel < format.swizzle.size(); ++channel)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + channel, format.swizzle[channel]);
     // Blending between mipmap levels would double the cost of every pixel without a GPU.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    levelCount > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis,
-                        wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+                        use == Texture::Use::TiledSurface ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void GlTexture::Upload(const Texture& texture, const PackedTexture& packed) {
+    texture.MoveToDevice(std::make_unique<GlTexture>(packed, texture.GetUse()));
 }
 
 void GlTexture::Bind(const Texture& texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (!texture.gpu)
-        texture.gpu = std::make_unique<GlTexture>(texture.Pixels(), texture.Wrapping());
-    glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture&>(*texture.gpu).object.Name());
+    if (!texture.OnDevice())
+        Upload(texture, PackedTexture(texture));
+    glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture*>(texture.OnDevice())->object.Name());
 }
 
-void GlTexture::UploadAll(std::span<const TexturePtr> textures) {
-    std::deque<std::pair<const Texture*, std::future<Image>>> decoding;
+void GlTexture::UploadAll(std::vector<TexturePtr> textures) {
+    // The largest go first, while the memory that they need in passing is not yet taken.
+    std::ranges::sort(textures, std::greater(),
+                      [](const TexturePtr& t) { return t->Width() * t->Height(); });
+    std::deque<std::pair<TexturePtr, std::future<PackedTexture>>> packing;
     const auto finishOldest = [&] {
-        auto& [texture, image] = decoding.front();
-        texture->gpu = std::make_unique<GlTexture>(image.get(), texture->Wrapping());
-        decoding.pop_front();
+        Upload(*packing.front().first, packing.front().second.get());
+        packing.pop_front();
     };
     for (const TexturePtr& texture : textures) {
-        if (texture->gpu)
+        if (texture->OnDevice())
             continue;
-        decoding.emplace_back(texture.get(),
-                              std::async(std::launch::async, &Texture::Pixels, texture.get()));
-        if (decoding.size() == parallelDecodes)
+        packing.emplace_back(
+            texture, std::async(std::launch::async, [texture] { return PackedTexture(*texture); }));
+        if (packing.size() == parallelDecodes)
             finishOldest();
     }
-    while (!decoding.empty())
+    while (!packing.empty())
         finishOldest();
 }
 

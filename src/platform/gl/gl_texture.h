@@ -1,22 +1,22 @@
 #pragma once
 
-#include "platform/draw/texture.h"
 #include "platform/gl/gl_object.h"
-
-#include <span>
+#include "platform/gl/packed_texture.h"
 
 namespace fangrove {
 
 class GlTexture : public GpuResource {
 public:
-    GlTexture(const Image& image, Texture::Wrap wrap);
+    GlTexture(const PackedTexture& packed, Texture::Use use);
 
     /// Binds the texture's copy on the device, which is made on first use.
     static void Bind(const Texture& texture, int unit);
     /// Makes the copies of many at once, decoding them side by side.
-    static void UploadAll(std::span<const TexturePtr> textures);
+    static void UploadAll(std::vector<TexturePtr> textures);
 
 private:
+    static void Upload(const Texture& texture, const PackedTexture& packed);
+
     GlTextureObject object;
 };
 

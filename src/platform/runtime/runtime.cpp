@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/runtime/memory.h"
 
 namespace fangrove {
 
@@ -46,7 +47,9 @@ Runtime::Runtime(Devices devices)
     : window(std::move(devices.window)), clock(std::move(devices.clock)),
       audio(std::move(devices.audio)), random(devices.seed), screen(window->Size(), window->Dpi()),
       prefs(std::move(devices.storage)), assets(std::move(devices.assets)),
-      application(std::move(devices.links)) {}
+      application(std::move(devices.links)) {
+    KeepHeapSmall();
+}
 
 void Runtime::Open(std::string sceneName) {
     Scene::Load(std::move(sceneName));
@@ -129,6 +132,7 @@ void Runtime::PrepareNewAssets(Graphics& graphics) {
     if (fresh.textures.empty() && fresh.models.empty())
         return;
     graphics.Prepare(StillAlive(fresh.textures), StillAlive(fresh.models), CurrentQuality());
+    ReturnFreeMemory();
     clock->Lap();
 }
 
@@ -139,6 +143,8 @@ void Runtime::LoadRequestedScene() {
         time.NoteSceneLoad();
         scene.LoadRequested();
         Assets::UnloadUnused();
+        if (window->GetGraphics())
+            ReturnFreeMemory();
         // The time a load takes is not frame time.
         clock->Lap();
     }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/draw/texture.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace fangrove {
+
+/// A texture's pixels and mipmaps in the smallest form that suits them. Without a GPU, textures
+/// take most of the game's memory. Packing needs no context, so it can be done on any thread.
+struct PackedTexture {
+    enum class Format { Grey, GreyAlpha, Rgb565, Rgba };
+
+    struct Level {
+        PixelSize size;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    explicit PackedTexture(const Texture& texture);
+
+    Format format = Format::Rgba;
+    /// The full size first.
+    std::vector<Level> levels;
+};
+
+} // namespace fangrove
