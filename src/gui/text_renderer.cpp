@@ -66,9 +66,13 @@ Rect GlyphRegion(char32_t c) {
 void TextRenderer::Start() {
     Cfg::TryDetectResolution();
     const bool low = Cfg::useLowRes;
-    fontMapLarge = Assets::FindTexture(low ? fontMapFilesLargeLow : fontMapFilesLargeHigh);
-    fontMapMedium = Assets::FindTexture(low ? fontMapFilesMediumLow : fontMapFilesMediumHigh);
-    fontMapSmall = Assets::FindTexture(low ? fontMapFilesSmallLow : fontMapFilesSmallHigh);
+    // The mesh path hardly ever draws with them.
+    const auto load = [](const std::string& path) {
+        return Assets::FindTexture(path, Assets::Decode::WhenDrawn);
+    };
+    fontMapLarge = load(low ? fontMapFilesLargeLow : fontMapFilesLargeHigh);
+    fontMapMedium = load(low ? fontMapFilesMediumLow : fontMapFilesMediumHigh);
+    fontMapSmall = load(low ? fontMapFilesSmallLow : fontMapFilesSmallHigh);
 }
 
 Rect TextRenderer::DrawTextLine(const TexturePtr& fontMap, Color color, float posX, float posY,

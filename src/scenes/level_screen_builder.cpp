@@ -18,24 +18,29 @@ constexpr int coinFrames = 16;
 constexpr int coinTicks = 6;
 constexpr int catchSounds = 3;
 
+/// A level shows only a few of these, and never during a fight.
+TexturePtr BoxPicture(const std::string& name) {
+    return Assets::LoadTexture("interface/overlay_" + name, Assets::Decode::WhenDrawn);
+}
+
 TexturePtr Picture(std::string_view name) {
     return Assets::LoadTexture(fmt::format("interface/{}", name));
 }
 
 void LoadOverlayPictures(InGameOnGUIElements& pictures) {
-    pictures.levelLostOverlay = Picture("overlay_level_lost");
-    pictures.levelWonOverlay = Picture("overlay_level_won");
-    pictures.outcomeEscapedOverlay = Picture("overlay_snake_escaped");
-    pictures.outcomeWonOverlay = Picture("overlay_snake_caught");
-    pictures.outcomeBittenOverlay = Picture("overlay_snake_bitten");
-    pictures.outcomeSpiderEscapedOverlay = Picture("overlay_spider_escaped");
-    pictures.outcomeSpiderWonOverlay = Picture("overlay_spider_caught");
-    pictures.outcomeSpiderBittenOverlay = Picture("overlay_spider_bitten");
-    pictures.treasureFoundBasicAfricaOverlay = Picture("overlay_treasure_africa");
-    pictures.treasureFoundBasicAustraliaOverlay = Picture("overlay_treasure_australia");
-    pictures.treasureFoundRandomOverlay = Picture("overlay_treasure_random");
-    pictures.treasureElsewhereOverlay = Picture("overlay_treasure_elsewhere");
-    pictures.treasureMapOverlay = Picture("overlay_treasure_map");
+    pictures.levelLostOverlay = BoxPicture("level_lost");
+    pictures.levelWonOverlay = BoxPicture("level_won");
+    pictures.outcomeEscapedOverlay = BoxPicture("snake_escaped");
+    pictures.outcomeWonOverlay = BoxPicture("snake_caught");
+    pictures.outcomeBittenOverlay = BoxPicture("snake_bitten");
+    pictures.outcomeSpiderEscapedOverlay = BoxPicture("spider_escaped");
+    pictures.outcomeSpiderWonOverlay = BoxPicture("spider_caught");
+    pictures.outcomeSpiderBittenOverlay = BoxPicture("spider_bitten");
+    pictures.treasureFoundBasicAfricaOverlay = BoxPicture("treasure_africa");
+    pictures.treasureFoundBasicAustraliaOverlay = BoxPicture("treasure_australia");
+    pictures.treasureFoundRandomOverlay = BoxPicture("treasure_random");
+    pictures.treasureElsewhereOverlay = BoxPicture("treasure_elsewhere");
+    pictures.treasureMapOverlay = BoxPicture("treasure_map");
     pictures.treasureMarkingCross = Picture("map_cross");
 }
 

@@ -77,13 +77,15 @@ std::string Assets::LoadText(std::string_view path) {
     return bytes;
 }
 
-TexturePtr Assets::LoadTexture(std::string_view path) {
-    return LoadCached(
-        Current().textures, path, pictureTypes, [](const std::string& name, std::string bytes) {
-            auto texture = std::make_shared<Texture>(name, std::move(bytes), Texture::Use::Picture);
-            Current().fresh.textures.emplace_back(texture);
-            return texture;
-        });
+TexturePtr Assets::LoadTexture(std::string_view path, Decode decode) {
+    return LoadCached(Current().textures, path, pictureTypes,
+                      [decode](const std::string& name, std::string bytes) {
+                          auto texture = std::make_shared<Texture>(name, std::move(bytes),
+                                                                   Texture::Use::Picture);
+                          if (decode == Decode::Ahead)
+                              Current().fresh.textures.emplace_back(texture);
+                          return texture;
+                      });
 }
 
 AudioClipPtr Assets::LoadAudioClip(std::string_view path) {
@@ -102,8 +104,8 @@ ModelPtr Assets::LoadModel(std::string_view path) {
                       });
 }
 
-TexturePtr Assets::FindTexture(std::string_view path) {
-    return Complete(path, pictureTypes) ? LoadTexture(path) : nullptr;
+TexturePtr Assets::FindTexture(std::string_view path, Decode decode) {
+    return Complete(path, pictureTypes) ? LoadTexture(path, decode) : nullptr;
 }
 
 void Assets::UnloadUnused() {

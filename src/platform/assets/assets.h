@@ -28,6 +28,14 @@ public:
         std::vector<std::weak_ptr<const Model>> models;
     };
 
+    /// When a picture is decoded and given to the graphics device.
+    enum class Decode {
+        /// As its scene opens, so that it never holds up a frame.
+        Ahead,
+        /// For one that is large and seldom shown, and can afford a few milliseconds when it is.
+        WhenDrawn,
+    };
+
     explicit Assets(std::filesystem::path root) : root(std::move(root)) {}
 
     /// The folder beside the running program, or the one installed with it. Throws AssetError.
@@ -38,11 +46,11 @@ public:
     static std::string LoadText(std::string_view path);
 
     /// The file type may be left off these three.
-    static TexturePtr LoadTexture(std::string_view path);
+    static TexturePtr LoadTexture(std::string_view path, Decode decode = Decode::Ahead);
     static AudioClipPtr LoadAudioClip(std::string_view path);
     static ModelPtr LoadModel(std::string_view path);
     /// Null when there is no such picture.
-    static TexturePtr FindTexture(std::string_view path);
+    static TexturePtr FindTexture(std::string_view path, Decode decode = Decode::Ahead);
 
     /// Forgets whatever nothing else holds.
     static void UnloadUnused();

@@ -8,6 +8,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <array>
 
@@ -116,7 +117,9 @@ OpenAlDevice::OpenAlDevice(std::unique_ptr<Context> context) : context(std::move
 OpenAlDevice::~OpenAlDevice() = default;
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::Open() {
-    constexpr std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // Nothing is positional and nothing has effects, whose buffers would take megabytes.
+    constexpr std::array<ALCint, 5> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0,
+                                               0};
     auto opened = std::make_unique<Context>(alcOpenDevice(nullptr), attributes.data());
     if (!opened->context) {
         Log::Warning("No audio device was found, so the game will be silent.");
