@@ -82,8 +82,8 @@ def picture(land, light):
     points = np.stack([x, y, _enlarged(coarse_z)], -1).reshape(-1, 3)
     sun = ndimage.gaussian_filter(light.sun_seen(points, np.zeros(3)).reshape(x.shape), 0.7)
     overhung = light.overhung(points).reshape(x.shape).astype(np.float32)
-    contact = 1 - 0.25 * ndimage.gaussian_filter(overhung, 1) - 0.4 * ndimage.gaussian_filter(
-        overhung, 3.5)
+    contact = (1 - 0.25 * ndimage.gaussian_filter(overhung, 1)
+               - 0.4 * ndimage.gaussian_filter(overhung, 3.5))
     sun = sun * facing * (0.7 + 0.3 * sky) * contact**1.5
     colour = srgb(light.shade(_albedo(land, x, y, aside, sky), sun, sky * contact, 1))
     # The middle is never seen, and plain colour takes no room in the file.

@@ -55,9 +55,10 @@ class Land:
     def _rough_height(self, x, y):
         roll, banks, hills = self._relief
         aside = np.abs(self.trail.locate(x, y)[1])
-        return (roll * grain(x, y, 22, seed=1, roughness=5) + banks * smoothstep(1.5, 7, aside) *
-                (1 + 0.7 * grain(x, y, 5, 2, roughness=4)) + hills * smoothstep(20, 160, aside) *
-                (0.6 + 0.5 * grain(x, y, 70, 3, roughness=4)))
+        return (roll * grain(x, y, 22, seed=1, roughness=5)
+                + banks * smoothstep(1.5, 7, aside) * (1 + 0.7 * grain(x, y, 5, 2, roughness=4))
+                + hills * smoothstep(20, 160, aside)
+                * (0.6 + 0.5 * grain(x, y, 70, 3, roughness=4)))
 
     def grounded(self, place):
         return np.array([place[0], place[1], self.height(place[0], place[1])])

@@ -46,8 +46,8 @@ class _Canvas:
                         round(width * self.picture.width))
 
     def leaf(self, base, angle, length, width, tone):
-        outline = leaf_outline(length, width) @ [_towards(angle),
-                                                 _towards(angle + np.pi / 2)] + base
+        outline = (leaf_outline(length, width) @ [_towards(angle), _towards(angle + np.pi / 2)]
+                   + base)
         if outline.min() > 0.015 and outline.max() < 0.985:
             self.fill(outline, tone)
             self.fill(outline[:len(outline) // 2], tone * 0.88)
@@ -105,8 +105,8 @@ def _spray(canvas):
     along = np.linspace(0, 1, 5)[:, None]
     for n in range(7):
         side, reach = (-1)**n, uniform(0.24, 0.36)
-        twig = (0.5, 0.86
-                - 0.085 * n) + along * (side * reach, 0.16) - along**2 * (0, uniform(0.1, 0.24))
+        twig = ((0.5, 0.86 - 0.085 * n) + along * (side * reach, 0.16)
+                - along**2 * (0, uniform(0.1, 0.24)))
         canvas.stroke(twig, 0.007, 0.5)
         for step, base in enumerate(twig[1:]):
             for spread in (-0.55, 0.1, 0.75)[:2 + step // 2]:

@@ -65,7 +65,6 @@ class Occluders:
 
 
 class Light:
-
     def __init__(self, land, parts, leaf_alpha):
         self._land = land
         parts = [part for part in parts if part.material not in (FLAME, GLOW)]
@@ -97,8 +96,8 @@ class Light:
             np.round(points[:, :2] + 40).astype(int).clip(0, 80).T)]
         low = heights < 0.7
         for place, radius in self._land.sun_pools:
-            low |= (np.hypot(points[:, 0] - place[0], points[:, 1] - place[1]) < radius) & (heights
-                                                                                            < 2.4)
+            low |= ((np.hypot(points[:, 0] - place[0], points[:, 1] - place[1]) < radius)
+                    & (heights < 2.4))
         return low
 
     def sun_seen(self, points, normals):
@@ -151,9 +150,9 @@ class Light:
         climate = self._land.climate
         sun, sky, upness = (np.asarray(share)[..., None] for share in (sun, sky, upness))
         light = (linear(rgb(climate.sun)) * climate.sun_strength * sun
-                 + linear(rgb(climate.shade)) * climate.shade_strength * (0.36 + 0.64 * sky) *
-                 (0.75 + 0.25 * upness) + linear(rgb(climate.bounce)) * (0.36 - 0.24 * upness) *
-                 (0.6 + 0.4 * sky))
+                 + linear(rgb(climate.shade)) * climate.shade_strength * (0.36 + 0.64 * sky)
+                 * (0.75 + 0.25 * upness)
+                 + linear(rgb(climate.bounce)) * (0.36 - 0.24 * upness) * (0.6 + 0.4 * sky))
         colour = linear(albedo) * light
         return colour / (1 + colour**4)**0.25  # rolls highlights off instead of clipping them
 
@@ -172,8 +171,8 @@ class Light:
         probes[:, 2] = np.maximum(probes[:, 2], ground + 0.03)
         sun = self.sun_seen(probes, normals)
         sun = facing * np.where(leafy, 0.2 + 0.8 * sun, sun)
-        sky = self.sky_seen(probes,
-                            normals) * (0.6 + 0.4 * smoothstep(0, 0.3, points[:, 2] - ground))
+        sky = (self.sky_seen(probes, normals)
+               * (0.6 + 0.4 * smoothstep(0, 0.3, points[:, 2] - ground)))
         # The sky is brighter to one side, which gives form to what stands in shade.
         side = heading(np.radians(self._land.climate.sun_bearing + 110), 0.5)
         sky = sky * (1 + 0.55 * (normals @ side))

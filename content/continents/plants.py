@@ -47,9 +47,8 @@ def hummock(colours, width=1.0, height=0.5):
     """A dome of needles: cards of grass fanned out from one root."""
     return [
         part for lean in (-0.95, 0.95, -0.45, 0.45, 0)
-        for part in moved(grass(colours, width * 0.62, height
-                                * (1 + 0.15 * abs(lean)), 1), (0, 0.08 * abs(lean), 0), tilt=(0,
-                                                                                              lean))
+        for part in moved(grass(colours, width * 0.62, height * (1 + 0.15 * abs(lean)), 1),
+                          (0, 0.08 * abs(lean), 0), tilt=(0, lean))
     ]
 
 
@@ -227,8 +226,9 @@ def grass_tree(colours, height):
                  (0.012, 0.012, 0.028, 0.014), "b09458", 3)
     head = UP * height
     return [
-        tube(SOLID, [-0.1 * UP, head], 0.1, "443830",
-             6), spear, *moved(blades(("6c5430", "c0a068"), 26, 0.5, 0.05, 2.9), head),
+        tube(SOLID, [-0.1 * UP, head], 0.1, "443830", 6),
+        spear,
+        *moved(blades(("6c5430", "c0a068"), 26, 0.5, 0.05, 2.9), head),
         *moved(hummock(colours, 1.25, 0.62), head - 0.05 * UP),
         *moved(blades(colours, 30, 0.65, 0.02, 1.9), head)
     ]

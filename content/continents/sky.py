@@ -100,8 +100,8 @@ class Sky:
 
     def forest(self, colour, trunks, width, canopy):
         """Trunks `width` degrees thick that rise from the haze to leaves at `canopy` degrees."""
-        cover = smoothstep(-0.15, 0.15, (self._rise - canopy) / 3 + self._noise(
-            (16, 30), 1.6) - 0.4)
+        cover = smoothstep(-0.15, 0.15,
+                           (self._rise - canopy) / 3 + self._noise((16, 30), 1.6) - 0.4)
         for bearing in uniform(0, 360, trunks):
             off = (self._bearing - bearing + 180) % 360 - 180
             near = np.abs(off) < 4

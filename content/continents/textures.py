@@ -38,9 +38,8 @@ def stone(layering, size=512):
     """`layering` runs from 0 for granite to 1 for bedded sandstone."""
     plates, crack = _cells(size, 46, (1 + 2.5 * layering, 1))
     beds = tiling((size, size), (34, 900), 1.7, 3)
-    relief = (smoothstep(0, 12, crack) * smoothstep(-1.2, 0.6, tiling(
-        (size, size), 150, 3, 4)) + 0.5 * layering * np.round(beds * 1.2) + 0.2 * tiling(
-            (size, size), 40, 2, 5))
+    relief = (smoothstep(0, 12, crack) * smoothstep(-1.2, 0.6, tiling((size, size), 150, 3, 4))
+              + 0.5 * layering * np.round(beds * 1.2) + 0.2 * tiling((size, size), 40, 2, 5))
     cracks = smoothstep(3.5, 0, crack) * smoothstep(-0.5, 1, tiling((size, size), 150, 3, 4))
     return _levelled(0.045 * plates + 0.035 * layering * beds - 0.17 * cracks
                      + 0.2 * _embossed(ndimage.gaussian_filter(relief, 1.2, mode="wrap"))
@@ -56,8 +55,8 @@ def bark(size=256):
 def soil(strewn_with, size=512):
     """Two metres of ground from close by, round a mean of a half."""
     large = size * 2
-    base = 0.5 + 0.018 * tiling((large, large), 90, 1.3, 8) + 0.022 * tiling(
-        (large, large), 6, 2, 9)
+    base = (0.5 + 0.018 * tiling((large, large), 90, 1.3, 8)
+            + 0.022 * tiling((large, large), 6, 2, 9))
     if strewn_with != "leaves":
         crack = _cells(large, 130, warp=5)[1]
         base -= 0.1 * smoothstep(5, 0, crack) * smoothstep(0, 1.2, tiling(base.shape, 300, 3, 10))
@@ -70,7 +69,7 @@ def soil(strewn_with, size=512):
             points = outline() @ [[np.cos(turn), np.sin(turn)], [-np.sin(turn), np.cos(turn)]]
             points += uniform(0, large, 2)
             for shift in np.mgrid[-1:2, -1:2].reshape(2, -1).T * large:
-                draw.polygon((1.0 * points + shift + 2.5).ravel().tolist(), 0.36)
+                draw.polygon((points + shift + 2.5).ravel().tolist(), 0.36)
                 draw.polygon((points + shift).ravel().tolist(), tone)
 
     def pebble():

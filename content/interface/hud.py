@@ -19,9 +19,9 @@ SERUM = ("#8dfbe0", "#1fb6a8", "#0a6070")
 VENOM = ("#fff07a", "#e8ae1c", "#9a5a08")
 
 
-def bottle(liquid=SERUM, density=6, label=True):
+def bottle(liquid=SERUM):
     """A glass bottle; without a liquid it is also uncorked."""
-    canvas = Canvas.centred(19.09, 32, density=density)
+    canvas = Canvas.centred(19.09, 32, density=6)
     canvas.paint(path(BOTTLE, fill="#37535a", stroke="#0c0a08", stroke_width=1.3, opacity=0.9))
     glass = path(BOTTLE, fill="#6f959b", opacity=0.6)
     if liquid:
@@ -29,9 +29,8 @@ def bottle(liquid=SERUM, density=6, label=True):
         level = rect(-9, -2, 18, 17, fill="url(#liquid)") + ellipse(0, -2, 7, 0.8, fill=liquid[0])
         glass += gradient("liquid", *liquid) + clipped("glass", path(BOTTLE), level)
     canvas.solid(glass, 3.5, gloss=0.4, shadow=0)
-    if label:
-        mark = at(0, 6.2, emblems.DROP, scale=0.07, fill="#b0231a")
-        canvas.solid(rect(-4.6, 2, 9.2, 8.4, 1, fill="#efdfb4") + mark, 0.6, 0, 0.3)
+    mark = at(0, 6.2, emblems.DROP, scale=0.07, fill="#b0231a")
+    canvas.solid(rect(-4.6, 2, 9.2, 8.4, 1, fill="#efdfb4") + mark, 0.6, 0, 0.3)
     canvas.paint(line("M-6.3 1.5V10.5M-5.6-1.2L-4.4-2.3", 0.9, opacity=0.7))
     canvas.metal(rect(-4.2, -11, 8.4, 2.4, 1.1), BRASS, 1, shadow=0.4)
     return canvas

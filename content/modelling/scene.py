@@ -44,12 +44,12 @@ def look_at(node, target):
     node.rotation_euler = (Vector(target) - node.location).to_track_quat("Y", "Z").to_euler()
 
 
-def mesh(name, points, faces, material, uvs=None, colours=None, smooth=True, parent=None):
+def mesh(name, points, faces, material, uvs=None, colours=None, parent=None):
     """Adds a mesh object. `uvs` and `colours` (linear RGB or RGBA) have one row for each point."""
     data = bpy.data.meshes.new(name)
     faces = faces.tolist() if isinstance(faces, np.ndarray) else faces
     data.from_pydata(np.asarray(points, float).tolist(), [], faces)
-    data.polygons.foreach_set("use_smooth", [smooth] * len(data.polygons))
+    data.polygons.foreach_set("use_smooth", [True] * len(data.polygons))
     if uvs is not None:
         corners = np.empty(len(data.loops), np.int32)
         data.loops.foreach_get("vertex_index", corners)

@@ -27,6 +27,11 @@ class Sheet:
     def mirrored(self, axis=0):
         return replace(self, points=self.points * np.where(np.arange(3) == axis, -1, 1))
 
+    def per_point(self, vectors):
+        """The vectors, broadcast over the grid, as one row for each point."""
+        width = np.shape(vectors)[-1]
+        return np.broadcast_to(vectors, (*self.points.shape[:2], width)).reshape(-1, width)
+
     def quads(self):
         rows, columns = self.points.shape[:2]
         index = np.arange(rows * columns).reshape(rows, columns)
@@ -41,9 +46,7 @@ class Sheet:
 def join(name, sheets, material, parent=None):
     """Adds one mesh of all the sheets, welded where they meet so that seams shade smoothly."""
     def gathered(attribute):
-        spread = (np.broadcast_to(getattr(s, attribute), (*s.points.shape[:2], width))
-                  for s in sheets for width in [np.shape(getattr(s, attribute))[-1]])
-        return np.concatenate([values.reshape(-1, values.shape[-1]) for values in spread])
+        return np.concatenate([sheet.per_point(getattr(sheet, attribute)) for sheet in sheets])
 
     starts = np.cumsum([0] + [sheet.points[..., 0].size for sheet in sheets])
     quads = np.concatenate([sheet.quads() + start for sheet, start in zip(sheets, starts)])

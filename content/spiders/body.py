@@ -89,7 +89,7 @@ def shell(species, skeleton):
     ]
 
 
-def eyes_and_fangs(species):
+def eyes_and_fangs():
     fang = spline(JAW_ROOT + [(.046, .006, -.06), (.07, .012, -.125), (.078, -.026, -.19)], 6)
     sheets = _paired("Jaw{side}", tube(fang, (.018, .018, .015, .011, .006, 0), 6), skin.PLAIN,
                      linear(mix("8a2410", "fff0d0", np.linspace(0, 2, 6)[:, None])))

@@ -38,7 +38,7 @@ def build(name):
     skeleton = Skeleton(species)
     armature = rig.armature(skeleton.rests, skeleton.parents, spider)
     for part, members, roughness in (("Body", body.shell(species, skeleton), species.roughness),
-                                     ("Eyes", body.eyes_and_fangs(species), 0.15)):
+                                     ("Eyes", body.eyes_and_fangs(), 0.15)):
         material = scene.material(f"lit {part.lower()}", texture, roughness)
         rig.bind(armature, sheets.join(part, members, material))
     return armature, motion.clips(skeleton)
