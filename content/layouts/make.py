@@ -77,9 +77,9 @@ def achievement_list():
 
 def login_dialog():
     def button(name, x, y, title):
-        return View("Button", name, (x, y, 172, 26.5), image="button_bar_normal.png", text=title)
+        return View("Button", name, (x, y, 200, 30), image="button_bar_normal.png", text=title)
 
-    root = dialog("Facebook", (8, 24, 440, 170), [button("closeButton", 142, 200, "Not now")])
+    root = dialog("Facebook", (8, 24, 440, 170), [button("closeButton", 128, 190, "Not now")])
     whole = [(OWNER, "containerForAll", "autoresizingView")]
     write_dialog("FBAuthDialog", "FBAuthDialog", root, outlets=whole)
     content = [
@@ -88,7 +88,7 @@ def login_dialog():
         View("Label", "name", (66, 35, 280, 20), text="Play with your friends"),
         View("Label", "desc", (66, 57, 280, 14), text="Log in to compare your scores"),
         View("Label", "progress", (352, 46, 72, 16), text=""),
-        button("loginButton", 134, 120, "Log in"),
+        button("loginButton", 120, 120, "Log in"),
     ]
     write_cell("FBAuthDialogContent", (440, 170), content)
 

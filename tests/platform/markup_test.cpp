@@ -16,6 +16,7 @@ TEST(Markup, ReadsXmlAndOutlivesItsDocument) {
     ASSERT_EQ(list.Children().size(), 2U);
     const MarkupNode item = list.Select("i[@k='']").at(0);
     EXPECT_EQ(item.InnerText(), "R & 蛇");
+    EXPECT_EQ(list.InnerText(), "R & 蛇");
     EXPECT_EQ(item.InnerMarkup(), "R &amp; 蛇<b/>");
     EXPECT_EQ(item.Attribute("k"), "");
     EXPECT_EQ(item.Attribute("other"), std::nullopt);

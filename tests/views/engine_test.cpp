@@ -301,7 +301,7 @@ TEST(Atlas, TurnsPixelsIntoTextureCoordinatesOrSaysWhyNot) {
     const auto parse = [](const std::string& json) {
         return AtlasLoader::ParseDescription(json, {512, 256});
     };
-    const std::string frame = R"({"x": 10, "y": 20.0, "w": 30, "h": 40})";
+    const std::string frame = R"({"x": 10, "y": 20.0, "w": "30", "h": 40})";
     EXPECT_EQ(AtlasLoader::GenerateUVRectForTextureInfo(parse(AtlasWith(frame))->at("a.png")),
               (Rect{0.01953125F, 0.765625F, 0.05859375F, 0.15625F}));
 

@@ -143,14 +143,29 @@ TEST_F(LayoutReader, CopesWithWhatEditorsReallyWrite) {
     EXPECT_EQ(FirstView(file).alpha, 1);
     EXPECT_EQ(FirstView(file).properties.size(), 1U);
     EXPECT_TRUE(file.flattenedProperties.empty());
+
+    const XIBParser barButton =
+        Read(File("", Connections("<object class='IBConnectionRecord'>" +
+                                  Object("IBCocoaTouchEventConnection", "",
+                                         Value("string", "label", "done:") +
+                                             "<reference key='source' ref='1'/>"
+                                             "<reference key='destination' ref='2'/>") +
+                                  "</object>")));
+    EXPECT_EQ(barButton.getAllConnectionRecords().at(0).eventConnection->label, "done:");
+
+    const std::string backgroundSharedWithAnotherText =
+        "<reference key='IBUIBackgroundColor' ref='8'/>" +
+        Colour("IBUITextColor", "NSWhite", "MQA") +
+        Object("Other", "", Colour("IBUITextColor", "NSWhite", "MAA", "8"));
+    EXPECT_EQ(Table("IBUILabel", backgroundSharedWithAnotherText).at("textColor"), "#FFFFFF");
 }
 
 TEST_F(LayoutReader, PairsOlderFlattenedPropertiesByPosition) {
     const std::string marker = Value("bool", "EncodedWithXMLCoder", "YES");
     const std::string keys = "<string>1.CustomClassName</string><string>1.Edited</string>"
-                             "<string>2.CustomClassName</string>";
-    const std::string values = "<string>A&amp;B</string><integer value='1'/><string>Cell</string>"
-                               "<string>spare</string>";
+                             "<reference ref='5'/><string>2.CustomClassName</string>";
+    const std::string values = "<string>A&amp;B</string><integer value='1'/><string>x</string>"
+                               "<string>Cell</string><string>spare</string>";
     const XIBParser file =
         Read(File("",
                   Records(Record("1", "File's Owner") + Record("2", "Row")) +

@@ -74,7 +74,9 @@ TEST_F(Views, FailSoftlyOnceTheirEngineIsGone) {
     EXPECT_FALSE(Window::rootWindow);
     EXPECT_EQ(survivor->getImpl(), nullptr);
     EXPECT_EQ(alloc<Label>()->initWithFrame({}), nullptr);
-    EXPECT_GT(log.Count("Exception : This scene has no view engine"), 0);
+    EXPECT_THAT(log.errors.back(), HasSubstr("Error retuned view was null"));
+    EXPECT_EQ(alloc<Window>()->initWithFrame({}), nullptr);
+    EXPECT_THAT(log.errors.back(), testing::StartsWith("Exception : "));
 }
 
 TEST_F(Views, TimersFireOnceOrRepeatedlyAndOutliveFailures) {
@@ -297,6 +299,25 @@ TEST_F(Loading, SetsTheOutletsItCanAndReportsTheRest) {
                              "Cannot find destination view (404)", "Got an event connection",
                              "The files owner class specified was : (Other)"})
         EXPECT_EQ(log.Count(line), 1) << line;
+}
+
+TEST_F(Loading, WantsAnOwnerOnlyForAnOutletThatHasItAtOneEnd) {
+    const auto file = [](const char* source) {
+        return File(Object("IBUIView", "1"), Records(Record("9", "File's Owner")) +
+                                                 Connections(Connection(source, "hero", "1")));
+    };
+    Load(file("1"));
+    EXPECT_EQ(log.Count("No owner was specified"), 0);
+    Load(file("9"));
+    EXPECT_EQ(log.Count("No owner was specified"), 1);
+
+    struct Owner : ViewController {
+        std::vector<Outlet> outlets() override {
+            return {Outlet::method<ViewController>("set_hero", *this, &Owner::setView)};
+        }
+    } owner;
+    const auto roots = Load(file("9"), &owner);
+    EXPECT_EQ(owner.view(), roots.at(0).get());
 }
 
 TEST_F(Loading, ThrowsForAnUnusableFileAndLeavesNothingBehind) {

@@ -2,7 +2,10 @@
 
 #include "online/facebook/facebook.h"
 #include "platform/core/log.h"
+#include "platform/scene/scene_object.h"
 #include "views/engine/engine.h"
+#include "views/engine/new_gui_rect_mesh.h"
+#include "views/engine/view_impl.h"
 #include "views/ui/ui_system.h"
 #include "views/ui/window.h"
 
@@ -13,6 +16,14 @@ using EngineFacade::TableView;
 using ui::Outlet;
 
 constexpr std::array dialogClasses{ui::ViewClass::of<FBAuthDialogContent>()};
+
+/// Left alone, a caption hangs from the button's top edge and fills its height.
+void InsetCaption(ui::Button& button) {
+    constexpr float shareOfHeight = 0.58F;
+    auto& mesh = dynamic_cast<ViewImpl&>(*button.getImpl()).Object().Get<NewGUIRectMesh>();
+    mesh.Anchor = TextAnchor::MiddleCenter;
+    mesh.textScale = shareOfHeight * button.getHeight();
+}
 
 } // namespace
 
@@ -36,6 +47,7 @@ std::vector<Outlet> FBAuthDialog::outlets() {
 void FBAuthDialog::viewDidLoad() {
     TableDialog::viewDidLoad();
     headerTitle->setTextAlignment("center");
+    InsetCaption(*closeButton);
     for (const Handle<ui::Button>& button : {headerCloseButton, closeButton})
         button->AddClickAction([dialog = Handle<ui::View>(view())] {
             if (dialog && !dialog->IsDestroyed())
@@ -48,8 +60,10 @@ std::shared_ptr<ui::TableViewCell> FBAuthDialog::cellForRow(TableView& /*table*/
         Engine::AddAssembly(dialogClasses);
         content = ui::UISystem::loadFirstView<FBAuthDialogContent>("FBAuthDialogContent.xib");
         content->unclipLabels();
-        if (content->loginButton)
+        if (content->loginButton) {
+            InsetCaption(*content->loginButton);
             content->loginButton->AddClickAction(onLoginClicked);
+        }
     }
     return content;
 }

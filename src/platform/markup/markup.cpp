@@ -50,10 +50,16 @@ void PrepareLibrary() {
     xmlSetStructuredErrorFunc(nullptr, [](void*, auto) {});
 }
 
-int LengthOf(std::string_view text) {
+/// Text as the library takes it.
+struct Bytes {
+    const char* first;
+    int count;
+};
+
+Bytes BytesOf(std::string_view text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         throw MarkupError("The document is too large");
-    return static_cast<int>(text.size());
+    return {text.data(), static_cast<int>(text.size())};
 }
 
 /// Keeps the first fatal error, since the rest only follow from it.
@@ -80,8 +86,10 @@ MarkupNode MarkupNode::ParseXml(std::string_view text) {
         xmlStopParser(stopped);
     };
 
-    MarkupNode document(ShareDocument<Raw>(xmlCtxtReadMemory(
-        parser.get(), text.data(), LengthOf(text), nullptr, nullptr, XML_PARSE_NONET)));
+    const Bytes bytes = BytesOf(text);
+    MarkupNode document(
+        ShareDocument<Raw>(xmlCtxtReadMemory(parser.get(), bytes.first, bytes.count, nullptr,
+                                             nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS)));
     if (!document.raw || !failure.empty())
         throw MarkupError("Unreadable XML: " + (failure.empty() ? "no document" : failure));
     return document;
@@ -89,8 +97,9 @@ MarkupNode MarkupNode::ParseXml(std::string_view text) {
 
 MarkupNode MarkupNode::ParseHtml(std::string_view text) {
     PrepareLibrary();
+    const Bytes bytes = BytesOf(text);
     xmlDoc* document =
-        htmlReadMemory(text.data(), LengthOf(text), nullptr, "UTF-8",
+        htmlReadMemory(bytes.first, bytes.count, nullptr, "UTF-8",
                        HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC |
                            HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
     if (!document)

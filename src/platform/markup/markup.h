@@ -19,7 +19,7 @@ public:
 class MarkupNode {
 public:
     /// Throws MarkupError when the text is not well-formed, is nested hundreds deep or declares a
-    /// document type, which is where entities would be defined.
+    /// document type, which is where entities would be defined. Indentation is dropped.
     static MarkupNode ParseXml(std::string_view text);
     /// Makes what it can of any UTF-8 text, as a browser would.
     static MarkupNode ParseHtml(std::string_view text);

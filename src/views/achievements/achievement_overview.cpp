@@ -1,13 +1,24 @@
 #include "views/achievements/achievement_overview.h"
 
+#include "platform/core/text.h"
 #include "views/achievements/achievement_system.h"
 #include "views/ui/ui_system.h"
-
-#include <fmt/core.h>
 
 #include <algorithm>
 
 namespace fangrove {
+namespace {
+
+constexpr float complete = 100;
+
+/// Some ratios go on counting after they are met, and rounding must not meet one early.
+std::string PercentText(float percent) {
+    constexpr float nearlyComplete = 99.9F;
+    const float shown = percent >= complete ? complete : std::clamp(percent, 0.0F, nearlyComplete);
+    return FormatOneDecimal(shown) + "%";
+}
+
+} // namespace
 
 int AchievementOverview::numberOfCells(EngineFacade::TableView& /*table*/) {
     return achievementSystem.getTotalNumberOfAchievements();
@@ -29,7 +40,6 @@ std::shared_ptr<ui::TableViewCell> AchievementOverview::cellForRow(EngineFacade:
 
 void AchievementOverview::FillCellWithData(AchievementOverviewCell& cell,
                                            const AchievementData& data) {
-    constexpr float complete = 100;
     if (!data.background.empty())
         cell.background->setBackgroundImage(data.background);
     cell.name->setText(data.name);
@@ -40,8 +50,7 @@ void AchievementOverview::FillCellWithData(AchievementOverviewCell& cell,
     cell.desc->setVisible(!description.empty());
     cell.desc->setText(description);
 
-    // Some ratios go on counting after they are met.
-    cell.progress->setText(fmt::format("{:.7g}%", std::min(data.percentComplete, complete)));
+    cell.progress->setText(PercentText(data.percentComplete));
     cell.progress->setTextAlignment("right");
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/assets/assets.h"
 #include "platform/core/log.h"
+#include "platform/core/text.h"
 #include "views/engine/resource_index.h"
 
 #include <nlohmann/json.hpp>
@@ -12,7 +13,11 @@ namespace {
 using Json = nlohmann::json;
 
 float ReadWhole(const Json& object, const char* name) {
-    const auto number = object.at(name).get<double>();
+    const Json& value = object.at(name);
+    if (value.is_string())
+        if (const std::optional<int> quoted = ParseInt(value.get<std::string>()))
+            return static_cast<float>(*quoted);
+    const auto number = value.get<double>();
     if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max())
         throw AssetError(fmt::format("\"{}\" is not a whole number of pixels", name));
     return static_cast<float>(number);

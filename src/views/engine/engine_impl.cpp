@@ -121,8 +121,10 @@ void EngineImpl::ApplyProperties(ViewImpl& view, std::string_view type,
                                  const UIData::Properties& properties) const {
     if (type == ViewTypes::ImageView && properties.contains("image")) {
         const std::string& name = UIData::GetProperty<UIData::UIImage>(properties, "image").value;
-        view.SetBackgroundTint(Color::White());
-        view._setBackgroundImage(convertResourcesNameToLoadablePath(name, ""));
+        if (!name.empty()) {
+            view.SetBackgroundTint(Color::White());
+            view._setBackgroundImage(convertResourcesNameToLoadablePath(name, ""));
+        }
     }
     if (type == ViewTypes::TextField && properties.contains("textfield"))
         view.SetText(UIData::GetProperty<UIData::UIValue>(properties, "textfield").value);

@@ -89,11 +89,7 @@ bool NewGUIComponent::RouteToChildren(bool (NewGUIComponent::*event)(Vec2), Vec2
 bool NewGUIComponent::GUITouchDown(Vec2 position) {
     const bool consumed = RouteToChildren(&NewGUIComponent::GUITouchDown, position);
     touchDownInside = touchDragInside = !consumed && IsPositionInsideClippedBounds(position);
-    if (touchDownInside)
-        TryFireActions(onTouchDown);
-    else
-        OnTouchOther();
-    return consumed;
+    return (touchDownInside ? OnTouchDown() : OnTouchOther()) || consumed;
 }
 
 bool NewGUIComponent::GUITouchDrag(Vec2 position) {
@@ -101,7 +97,8 @@ bool NewGUIComponent::GUITouchDrag(Vec2 position) {
     const bool hit = !consumed && IsPositionInsideClippedBounds(position);
     if (touchDownInside && hit != touchDragInside) {
         touchDragInside = hit;
-        TryFireActions(hit ? onTouchReturn : onTouchLeave);
+        if (hit ? OnTouchReturn() : OnTouchLeave())
+            return true;
     }
     return consumed || hit;
 }
@@ -112,12 +109,11 @@ bool NewGUIComponent::GUITouchRelease(Vec2 position) {
         return consumed;
     if (!consumed && IsPositionInsideClippedBounds(position))
         return OnTouchRelease();
-    TryFireActions(onTouchCancel);
-    return consumed;
+    return OnTouchCancel() || consumed;
 }
 
-bool NewGUIComponent::OnTouchRelease() {
-    TryFireActions(onTouchRelease);
+bool NewGUIComponent::FireAndPassOn(const Actions& actions) {
+    TryFireActions(actions);
     return false;
 }
 

@@ -61,9 +61,13 @@ public:
 protected:
     static void TryFireActions(const Actions& actions);
 
-    /// Whether the release is consumed.
-    virtual bool OnTouchRelease();
-    virtual void OnTouchOther() { TryFireActions(onTouchOther); }
+    // Each fires the actions of its name, and says whether it has consumed the touch.
+    virtual bool OnTouchDown() { return FireAndPassOn(onTouchDown); }
+    virtual bool OnTouchLeave() { return FireAndPassOn(onTouchLeave); }
+    virtual bool OnTouchReturn() { return FireAndPassOn(onTouchReturn); }
+    virtual bool OnTouchCancel() { return FireAndPassOn(onTouchCancel); }
+    virtual bool OnTouchOther() { return FireAndPassOn(onTouchOther); }
+    virtual bool OnTouchRelease() { return FireAndPassOn(onTouchRelease); }
 
 private:
     void Start() override;
@@ -73,6 +77,7 @@ private:
     void OnMultiRelease(const NewGUIInputController& input) override { OnSingleRelease(input); }
     void OnSingleRelease(const NewGUIInputController& input) override;
 
+    static bool FireAndPassOn(const Actions& actions);
     bool RouteToChildren(bool (NewGUIComponent::*event)(Vec2), Vec2 position);
 
     std::vector<Handle<NewGUIComponent>> eventListeners;

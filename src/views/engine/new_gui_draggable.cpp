@@ -47,7 +47,7 @@ bool NewGUIDraggable::GUITouchRelease(Vec2 position) {
 void NewGUIDraggable::Dragged(Vec2 displacement) {
     if (glm::dot(displacement, displacement) < smallestSquaredDrag)
         return;
-    TryFireActions(onDragged);
+    OnDragged();
     const float limit = ComputeScrollLimit();
     float scroll = lastTouchDownScroll + displacement.y;
     if (scroll < limit)

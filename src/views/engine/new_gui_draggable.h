@@ -21,6 +21,9 @@ public:
     bool GUITouchDrag(Vec2 position) override;
     bool GUITouchRelease(Vec2 position) override;
 
+protected:
+    virtual void OnDragged() { TryFireActions(onDragged); }
+
 private:
     void Update() override;
     void Dragged(Vec2 displacement);

@@ -11,7 +11,6 @@
 #include "views/engine/image_impl.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace fangrove {
 namespace {
@@ -59,10 +58,15 @@ void NewGUIRectMesh::OnCreate() {
     screenFactor = std::min(Screen::Width() / ui::Screen::w, Screen::Height() / ui::Screen::h);
 }
 
+bool NewGUIRectMesh::HasBeenModifiedThisFrame() const {
+    return newGuiComponent->LatestModification() != modificationSeen;
+}
+
 void NewGUIRectMesh::LateUpdate() {
-    const long latest = newGuiComponent->LatestModification();
-    if (std::exchange(modificationSeen, latest) != latest)
-        UpdateMesh();
+    if (!HasBeenModifiedThisFrame())
+        return;
+    modificationSeen = newGuiComponent->LatestModification();
+    UpdateMesh();
 }
 
 void NewGUIRectMesh::OnGUI() {

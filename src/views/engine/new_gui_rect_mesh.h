@@ -33,6 +33,7 @@ public:
     bool hasForegroundMesh = false;
 
     void UseAtlas(AtlasLoader& atlas);
+    void SetText(std::string_view value) { text = value; }
     // These two rebuild at once.
     void SetTintColor(Color color);
     void SetMeshAlpha(float value);
@@ -42,6 +43,8 @@ public:
     /// A picture given this way is not drawn in the immediate mode.
     void LoadResourceSprite(const TexturePtr& texture, std::string_view filenameHint);
 
+    /// Whether its node or an ancestor has been marked since the last end-of-frame step.
+    bool HasBeenModifiedThisFrame() const;
     /// Throws, and keeps the mesh it had, when the atlas lacks the sprite.
     void UpdateMesh();
 

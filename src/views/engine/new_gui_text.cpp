@@ -34,9 +34,10 @@ bool NewGUIText::OnTouchRelease() {
     return true;
 }
 
-void NewGUIText::OnTouchOther() {
+bool NewGUIText::OnTouchOther() {
     NewGUIComponent::OnTouchOther();
     SetTakingTypedInput(false);
+    return false;
 }
 
 } // namespace fangrove

@@ -15,7 +15,7 @@ public:
 private:
     void Update() override;
     bool OnTouchRelease() override;
-    void OnTouchOther() override;
+    bool OnTouchOther() override;
 
     bool takingTypedInput = false;
 };

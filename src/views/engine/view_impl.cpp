@@ -69,7 +69,7 @@ void ViewImpl::AddClickAction(EngineFacade::Action action) {
     newGuiComponent->AddClickAction(std::move(action));
 }
 
-NewGUIComponent& ViewImpl::ModifiedNode() {
+NewGUIComponent& ViewImpl::ModifiedNode() const {
     newGuiComponent->MarkAsModifiedThisFrame();
     return *newGuiComponent;
 }
@@ -199,7 +199,7 @@ NewGUIRectMesh* ViewImpl::FindMesh() const {
 
 void ViewImpl::_setText(std::string_view text) {
     if (NewGUIRectMesh* mesh = FindMesh())
-        mesh->text = text;
+        mesh->SetText(text);
 }
 
 void ViewImpl::_setTextAlignment(std::string_view mode) {

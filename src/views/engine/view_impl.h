@@ -8,7 +8,7 @@ namespace fangrove {
 class EngineImpl;
 class NewGUIRectMesh;
 
-/// Views have no animations yet.
+/// Views are not animated: a flip does nothing.
 class AnimatorImpl : public Component, public EngineFacade::ViewAnimator {
 public:
     void playFlip(EngineFacade::ViewAnimatorDelegate /*delegate*/) override {}
@@ -74,7 +74,7 @@ private:
     void Start() override;
     void OnDestroy() override;
 
-    NewGUIComponent& ModifiedNode();
+    NewGUIComponent& ModifiedNode() const;
     /// Logs an error when there is none.
     NewGUIRectMesh* FindMesh() const;
     void ShowImageUntinted();

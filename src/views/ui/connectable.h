@@ -23,7 +23,7 @@ public:
 
 /// A member that a layout file can set by name. Setting it to something of the wrong class throws.
 struct Outlet {
-    enum class Kind { Property, Field };
+    enum class Kind { Property, Field, Method };
 
     std::string_view name;
     Kind kind;
@@ -38,6 +38,12 @@ struct Outlet {
     static Outlet property(std::string_view name, Owner& owner, void (Owner::*setter)(T&)) {
         return {name, Kind::Property,
                 [&owner, setter](Connectable& value) { (owner.*setter)(as<T>(value)); }};
+    }
+
+    /// Named "set_" and the connection's label. It serves when no member has the label itself.
+    template <class Owner, class T>
+    static Outlet method(std::string_view name, Owner& owner, void (Owner::*setter)(T&)) {
+        return {name, Kind::Method, property(name, owner, setter).set};
     }
 
     static std::vector<Outlet> join(std::vector<Outlet> inherited,

@@ -22,14 +22,9 @@ std::string LabelText(const UIData::Properties& properties) {
 } // namespace
 
 Label* Label::initWithFrame(const Frame& frame) {
-    if (!tryCreate({.type = EngineFacade::ViewTypes::View,
-                    .idPrefix = "ViewUsedAsLabelView",
-                    .nameHint = "ViewUsedAsLabelView",
-                    .passesProperties = true},
-                   frame))
+    if (!tryCreateClear(frame))
         return nullptr;
     setText(LabelText(properties));
-    setColor(1, 1, 1, 0);
     return this;
 }
 
@@ -97,14 +92,16 @@ void ImageView::setBackgroundImage(std::string_view fileName) {
 
 ActivityIndicatorView* ActivityIndicatorView::initWithFrame(const Frame& frame) {
     View::initWithFrame(frame);
-    const auto update = [this](Timer& /*sender*/) {
-        showPicture(_iter);
-        _iter = (_iter + 1) % spinnerPictures;
-    };
-    Timer::scheduledTimerWithTimeInterval(secondsPerSpinnerPicture, *this,
-                                          Selector::selector(update), {}, true);
+    const auto tick = [this](Timer& /*sender*/) { update(); };
+    Timer::scheduledTimerWithTimeInterval(secondsPerSpinnerPicture, *this, Selector::selector(tick),
+                                          {}, true);
     showPicture(0);
     return this;
+}
+
+void ActivityIndicatorView::update() {
+    showPicture(_iter);
+    _iter = (_iter + 1) % spinnerPictures;
 }
 
 void ActivityIndicatorView::showPicture(int number) {

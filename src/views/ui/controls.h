@@ -62,6 +62,8 @@ public:
     void startAnimating() { _animating = true; }
     void stopAnimating() { _animating = false; }
     bool isAnimating() const { return _animating; }
+    /// Shows the next picture. Its timer calls this.
+    void update();
 
 private:
     void showPicture(int number);

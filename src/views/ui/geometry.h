@@ -30,7 +30,9 @@ struct Frame {
     constexpr bool operator==(const Frame&) const = default;
 };
 
-using fangrove::Color;
+struct Color : fangrove::Color {
+    static constexpr Color whiteColor() { return {White()}; }
+};
 
 /// As a phone held upright has it. A root window lies on its side.
 struct Screen {

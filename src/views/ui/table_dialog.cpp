@@ -27,7 +27,8 @@ std::vector<Outlet> TableDialogCell::outlets() {
 
 void TableDialogCell::unclipLabels() const {
     for (const Handle<Label>& label : {name, desc, progress})
-        label->setClipsChildren(false);
+        if (label)
+            label->setClipsChildren(false);
 }
 
 } // namespace fangrove::ui

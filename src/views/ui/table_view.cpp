@@ -19,14 +19,7 @@ EngineFacade::TableView& TableView::table() const {
 }
 
 TableViewCell* TableViewCell::initWithFrame(const Frame& frame) {
-    if (!tryCreate({.type = EngineFacade::ViewTypes::View,
-                    .idPrefix = "ViewUsedAsLabelView",
-                    .nameHint = "ViewUsedAsLabelView",
-                    .passesProperties = true},
-                   frame))
-        return nullptr;
-    setColor(1, 1, 1, 0);
-    return this;
+    return tryCreateClear(frame) ? this : nullptr;
 }
 
 TableViewCell* TableViewCell::initWithFrame(const Frame& frame, std::string identifier) {

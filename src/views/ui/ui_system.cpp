@@ -26,7 +26,8 @@ std::shared_ptr<View> Make() {
 struct ArchivedClass {
     std::string_view type;
     std::shared_ptr<View> (*alloc)();
-    std::string_view warning;
+    /// Logged when one is made.
+    std::string_view note;
 };
 
 constexpr ArchivedClass archivedClasses[] = {
@@ -47,8 +48,8 @@ std::shared_ptr<View> AllocArchived(std::string_view type, UIData::Properties pr
         Log::Error("Error: Unknown viewtype in xib: {}", type);
         return alloc(std::move(properties));
     }
-    if (!match->warning.empty())
-        Log::Warning("{}", match->warning);
+    if (!match->note.empty())
+        Log::Info("{}", match->note);
     std::shared_ptr<View> view = match->alloc();
     view->properties = std::move(properties);
     return view;
@@ -91,6 +92,16 @@ void CollectSubviews(const UIData::UIView& record, std::vector<const UIData::UIV
 
 std::string_view ClassNameOf(const Connectable* object) {
     return object ? object->className() : "";
+}
+
+const Outlet* FindOutlet(const std::vector<Outlet>& outlets, std::string_view label) {
+    const std::string member(label == "delegate" ? "_delegate" : label);
+    for (const std::string& name : {member, "set_" + std::string(label)}) {
+        const auto outlet = std::ranges::find(outlets, std::string_view(name), &Outlet::name);
+        if (outlet != outlets.end())
+            return &*outlet;
+    }
+    return nullptr;
 }
 
 /// One load of one file.
@@ -150,8 +161,9 @@ private:
             customClass ? AllocCustom(*customClass, PropertiesOf(record, siblingIndex))
                         : AllocArchived(record.obj, PropertiesOf(record, siblingIndex));
         const UIData::UIFrame& frame = record.frame;
-        if (!view->initWithFrame(
-                Frame::make(frame.origin.x, frame.origin.y, frame.size.x, frame.size.y)))
+        const View* initialised = view->initWithFrame(
+            Frame::make(frame.origin.x, frame.origin.y, frame.size.x, frame.size.y));
+        if (!initialised && !customClass)
             throw std::runtime_error(fmt::format("The view {} could not be made", record.id));
         view->refId = record.id;
         return view;
@@ -164,9 +176,23 @@ private:
         return fmt::format("( {} ) numViewsCreated:{}", fmt::join(ids, ", "), ids.size());
     }
 
+    bool isOwnerId(std::string_view id) const {
+        const auto ownerId = file.getFilesOwnerObjectId();
+        return ownerId && Trim(*ownerId) == Trim(id);
+    }
+
+    /// A file that connects only its own views, as a table cell's does, has no use for one.
+    bool needsOwner() const {
+        return std::ranges::any_of(file.getAllConnectionRecords(), [this](const auto& connection) {
+            return connection.outletConnection &&
+                   (isOwnerId(connection.source) || isOwnerId(connection.destination));
+        });
+    }
+
     void checkOwner() const {
         if (!owner) {
-            Log::Warning("Warning: No owner was specified. ( while loading {})", fileName);
+            if (needsOwner())
+                Log::Warning("Warning: No owner was specified. ( while loading {})", fileName);
             return;
         }
         const std::string expected = file.getFilesOwnerName().value_or("");
@@ -201,7 +227,7 @@ private:
     }
 
     Connectable* findEnd(std::string_view role, std::string_view id) const {
-        if (const auto ownerId = file.getFilesOwnerObjectId(); ownerId && Trim(*ownerId) == id)
+        if (isOwnerId(id))
             return owner;
         for (const auto& view : created)
             if (view->refId == id)
@@ -214,9 +240,8 @@ private:
                  const UIData::IBConnectionRecord& connection) const {
         const std::string_view name = Trim(connection.label);
         const std::vector<Outlet> outlets = source.outlets();
-        const auto outlet =
-            std::ranges::find(outlets, name == "delegate" ? "_delegate" : name, &Outlet::name);
-        if (outlet == outlets.end()) {
+        const Outlet* outlet = FindOutlet(outlets, name);
+        if (!outlet) {
             Log::Warning("Warning: Property not found - while trying to set prop='{}' in instance "
                          ": {} ( {} ) to referance : {} ( {} )   ( while loading {})",
                          name, connection.source, source.className(), connection.destination,
@@ -226,10 +251,10 @@ private:
         try {
             outlet->set(destination);
         } catch (const std::exception& failure) {
+            constexpr std::array kindTexts{"prop   (  ", "field  ( ", "method ( "};
             Log::Error("Error setting property/{}{}:{} ) -> ref = ({} type={})\n{}",
-                       outlet->kind == Outlet::Kind::Field ? "field  ( " : "prop   (  ",
-                       source.className(), name, connection.destination, destination.className(),
-                       failure.what());
+                       kindTexts.at(static_cast<std::size_t>(outlet->kind)), source.className(),
+                       name, connection.destination, destination.className(), failure.what());
         }
     }
 

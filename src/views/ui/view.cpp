@@ -10,15 +10,19 @@ namespace {
 constexpr const char* textIsSceneSide = "call onl internal impl only";
 constexpr const char* imageIsSceneSide =
     "_setBackground Image is only means to be called on implementaion not on instance";
+constexpr const char* noSceneSide = "The engine gave the view no scene side";
 
 } // namespace
 
 View* View::initWithFrame(const Frame& frame) {
-    const Recipe recipe{EngineFacade::ViewTypes::View, "v", "View", false};
-    if (!tryCreate(recipe, frame) || !properties.contains("backgroundColor"))
+    if (!create({EngineFacade::ViewTypes::View, "v", "View", false}, frame)) {
+        Log::Info("{}", noSceneSide);
+        return this;
+    }
+    if (!properties.contains("backgroundColor"))
         return this;
     try {
-        const Color color =
+        const auto color =
             UIData::GetProperty<UIData::UIBackgroundColor>(properties, "backgroundColor").color();
         setColor(color.r, color.g, color.b, color.a);
     } catch (const std::exception& failure) {
@@ -28,14 +32,32 @@ View* View::initWithFrame(const Frame& frame) {
 }
 
 bool View::tryCreate(const Recipe& recipe, const Frame& frame) {
-    _internalView = Engine::createView(recipe.type, Engine::getValidViewId(recipe.idPrefix),
-                                       getValidViewName(recipe.nameHint), 0, nullptr,
-                                       recipe.passesProperties ? properties : UIData::Properties());
-    if (!_internalView) {
+    const bool created = create(recipe, frame);
+    if (!created)
+        Log::Error("Exception : {}", noSceneSide);
+    return created;
+}
+
+bool View::tryCreateClear(const Frame& frame) {
+    constexpr Recipe recipe{.type = EngineFacade::ViewTypes::View,
+                            .idPrefix = "ViewUsedAsLabelView",
+                            .nameHint = "ViewUsedAsLabelView",
+                            .passesProperties = true};
+    if (!create(recipe, frame)) {
         Log::Error("Error retuned view was null - this happens when the Engine implementation is "
                    "not created and has been returned as null. ");
         return false;
     }
+    setColor(1, 1, 1, 0);
+    return true;
+}
+
+bool View::create(const Recipe& recipe, const Frame& frame) {
+    _internalView = Engine::createView(recipe.type, Engine::getValidViewId(recipe.idPrefix),
+                                       getValidViewName(recipe.nameHint), 0, nullptr,
+                                       recipe.passesProperties ? properties : UIData::Properties());
+    if (!_internalView)
+        return false;
     _internalView->_setInterface(shared_from_this());
     setFrame(frame);
     setClipsChildren(recipe.clips);
@@ -115,7 +137,7 @@ void View::_setVerticalTextAlignment(std::string_view) {
     throw std::logic_error(textIsSceneSide);
 }
 
-void View::_setTextShadow(std::array<int, 2>, Color) {
+void View::_setTextShadow(std::array<int, 2>, fangrove::Color) {
     throw std::logic_error(textIsSceneSide);
 }
 

@@ -55,7 +55,7 @@ public:
     void _setText(std::string_view text) override;
     void _setTextAlignment(std::string_view mode) override;
     void _setVerticalTextAlignment(std::string_view mode) override;
-    void _setTextShadow(std::array<int, 2> offset, Color color) override;
+    void _setTextShadow(std::array<int, 2> offset, fangrove::Color color) override;
     void _setBackgroundImage(std::string_view fileName) override;
     void _setBackgroundImage(const Image& image) override;
     void _setInterface(std::shared_ptr<EngineFacade::View> front) override;
@@ -72,8 +72,10 @@ protected:
         bool passesProperties = false;
     };
 
-    /// Creates, sizes and places the scene side, or logs an error and gives false.
+    // These create, size and place the scene side, or log an error and give false.
     bool tryCreate(const Recipe& recipe, const Frame& frame);
+    /// With a clear background, whatever colour its record gives.
+    bool tryCreateClear(const Frame& frame);
 
     Handle<EngineFacade::View> _internalView;
 
@@ -89,6 +91,8 @@ private:
         bool hasController() const;
     };
 
+    /// False when the engine gives no scene side.
+    bool create(const Recipe& recipe, const Frame& frame);
     void _setViewController(ViewController* controller);
     std::string nameProperty(std::string_view name, std::string_view ifMissing,
                              std::string_view ifUnreadable) const;

@@ -10,7 +10,7 @@ public:
     static inline Handle<Window> rootWindow;
 
     /// Kept, but never drawn.
-    Color backgroundColor = Color::White();
+    Color backgroundColor = Color::whiteColor();
 
     /// A new window over the whole virtual screen, shown and hearing touches.
     static std::shared_ptr<Window> GetRoot();

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 
 namespace fangrove::UIData {
 
@@ -50,9 +51,10 @@ int ReadInt(const MarkupNode& element) {
 
 std::optional<float> ParseDecimal(std::string_view text) {
     const std::string_view digits = Trim(text);
-    const char* end = digits.data() + digits.size();
+    const char* begin = std::to_address(digits.begin());
+    const char* end = std::to_address(digits.end());
     float number = 0;
-    const auto result = std::from_chars(digits.data(), end, number);
+    const auto result = std::from_chars(begin, end, number);
     if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number))
         return std::nullopt;
     return number;

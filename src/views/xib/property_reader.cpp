@@ -203,10 +203,11 @@ PropertyReader::PropertyReader(const MarkupNode& document) {
 Properties PropertyReader::getProperties(const MarkupNode& view) const {
     const std::string viewClass = ClassOf(view);
     Properties table;
+    Properties borrowed;
     for (const MarkupNode& child : view.Children()) {
         const std::string_view name = child.Name();
         if (name == "reference")
-            parseReference(child, table);
+            parseReference(child, table, borrowed);
         else if (name == "string")
             parseString(child, viewClass, table);
         else if (name == "bool")
@@ -218,15 +219,20 @@ Properties PropertyReader::getProperties(const MarkupNode& view) const {
         else
             XIBParser::trace("# skipped:16{}", name);
     }
+    table.merge(borrowed);
     return table;
 }
 
-void PropertyReader::parseReference(const MarkupNode& reference, Properties& table) const {
+void PropertyReader::parseReference(const MarkupNode& reference, Properties& table,
+                                    Properties& borrowed) const {
     if (KeyOf(reference) != "IBUIBackgroundColor")
         return;
     const auto color = colorsById.find(RequireAttribute(reference, "ref"));
-    if (color != colorsById.end())
-        parseColor(color->second, table);
+    if (color == colorsById.end())
+        return;
+    // A colour keeps the role in which it was first archived. If that is a text colour's, it gives
+    // way to the view's own text colour.
+    parseColor(color->second, KeyOf(color->second) == KeyOf(reference) ? table : borrowed);
 }
 
 } // namespace fangrove::UIData

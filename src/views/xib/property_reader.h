@@ -13,7 +13,7 @@ public:
     Properties getProperties(const MarkupNode& view) const;
 
 private:
-    void parseReference(const MarkupNode& reference, Properties& table) const;
+    void parseReference(const MarkupNode& reference, Properties& table, Properties& borrowed) const;
 
     /// A colour is archived where it is first used, and later uses refer to that, in any order.
     std::map<std::string, MarkupNode> colorsById;

@@ -52,9 +52,12 @@ IBConnectionRecord ReadConnectionRecord(const MarkupNode& element) {
         record.outletConnection = true;
         record._outletConnection = ReadEnds(*outlet, record);
     }
-    if (const auto event = element.SelectFirst("object[@class='IBCocoaTouchEventConnection']"))
-        record.eventConnection = IBCocoaTouchEventConnection{
-            ReadEnds(*event, record), ReadInt(RequireChild(*event, "int[@key='IBEventType']"))};
+    if (const auto event = element.SelectFirst("object[@class='IBCocoaTouchEventConnection']")) {
+        // The action of a bar button or a gesture has no event type.
+        const auto type = event->SelectFirst("int[@key='IBEventType']");
+        record.eventConnection =
+            IBCocoaTouchEventConnection{ReadEnds(*event, record), type ? ReadInt(*type) : 0};
+    }
     record.connectionID = MarkupOrEmpty(element, "int[@key='connectionID']");
     return record;
 }
@@ -145,12 +148,17 @@ void XIBParser::parseFlattenedProperties(const MarkupNode& table) {
             add(RequireAttribute(value, "key"), value);
         return;
     }
-    // Keys and values pair by position, so a value that is not a string still takes up its key.
-    const auto keys = table.Select("object[@key='dict.sortedKeys'][1]/string");
+    // Keys and values pair by position, so an entry that is not a string still takes up its place.
+    const auto keys = table.Select("object[@key='dict.sortedKeys'][1]/*[not(@key)]");
     const auto values = table.Select("object[@key='dict.values'][1]/*[not(@key)]");
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (values[i].Name() == "string")
-            add(i < keys.size() ? keys[i].InnerMarkup() : "", values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i].Name() != "string")
+            continue;
+        if (i >= keys.size())
+            add("", values[i]);
+        else if (keys[i].Name() == "string")
+            add(keys[i].InnerMarkup(), values[i]);
+    }
 }
 
 void XIBParser::parseConnectionRecords(const MarkupNode& list) {
