@@ -71,8 +71,8 @@ MeshPtr VignetteMesh() {
 
 /// Through a single coat of the ribbon, the overlay's lines would show among its own.
 MeshPtr WithSecondCoat(const Mesh& mesh) {
-    MeshData data = mesh.data;
-    const MeshData::Indices& coat = mesh.data.subMeshes.front();
+    MeshData data = mesh.Data();
+    const MeshData::Indices& coat = mesh.Data().subMeshes.front();
     data.subMeshes.front().insert(data.subMeshes.front().end(), coat.begin(), coat.end());
     return Mesh::Create(std::move(data));
 }

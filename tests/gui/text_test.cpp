@@ -97,7 +97,7 @@ TEST_F(Lettering, AMeshTextHangsFromItsAnchorAndShrinksIntoItsWidth) {
         text.Anchor = c.anchor;
         text.maxWidth = c.maxWidth;
         text.UpdateText("AV");
-        const MeshData& mesh = text.GetRenderer().mesh->data;
+        const MeshData& mesh = text.GetRenderer().mesh->Data();
         ASSERT_EQ(mesh.positions.size(), 8U);
         ExpectNear(mesh.positions[0], c.firstCorner);
         EXPECT_NEAR(mesh.positions[4].x, c.secondGlyphX, 1e-4);

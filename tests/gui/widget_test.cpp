@@ -16,7 +16,7 @@ void ExpectNear(Vec2 actual, Vec2 expected) {
 
 class Widgets : public testing::Test, public TestRuntime {
 protected:
-    const MeshData& Geometry() const { return renderer.mesh->data; }
+    const MeshData& Geometry() const { return renderer.mesh->Data(); }
 
     SceneObject& object = Scene::AddObject("Widget");
     Renderer& renderer = object.Add<Renderer>(Material::Create(Shader::Sprite));

@@ -379,7 +379,7 @@ TEST_P(MeshLevelScreen, TheShowersCoinsFallAndStayOnTheirSheet) {
         shower.UpdateGUI(static_cast<float>(step) / 100);
         EXPECT_LT(coin.Object().Position().y, height);
         height = coin.Object().Position().y;
-        for (const Vec2 uv : coin.mesh->data.uvs)
+        for (const Vec2 uv : coin.mesh->Data().uvs)
             EXPECT_EQ(uv, glm::clamp(uv, 0.0F, 1.0F));
     }
     shower.UpdateGUI(1.5F);

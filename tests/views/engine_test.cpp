@@ -158,7 +158,7 @@ protected:
     /// The GUI rectangle around a view's vertices.
     static Rect Drawn(ui::View& view) {
         RectMesh(view).UpdateMesh();
-        const Bounds& box = RendererOf(view).mesh->bounds;
+        const Bounds& box = RendererOf(view).mesh->LocalBounds();
         return {box.Min().x, box.Min().z, 2 * box.extents.x, 2 * box.extents.z};
     }
 };
@@ -170,7 +170,7 @@ TEST_F(Meshes, ClipABackgroundAndItsPictureAlike) {
     RectMesh(view).atlasSpriteName = "caught10.png";
     EXPECT_EQ(Drawn(view), (Rect{10, 300, 40, 20}));
 
-    const MeshData& mesh = RendererOf(view).mesh->data;
+    const MeshData& mesh = RendererOf(view).mesh->Data();
     const Rect uv = AtlasLoader::GenerateUVRectForTextureInfo(
         engine->atlas->TextureInfoForFilename("caught10.png"));
     EXPECT_EQ(mesh.colors[0], (Color32{255, 0, 0, 127}));
@@ -207,7 +207,7 @@ TEST_F(Meshes, NeverCutTextThatShrinkingHasFitted) {
     for (int width = 57; width < 168; ++width) {
         view.setSize(static_cast<float>(width), 24);
         ASSERT_NEAR(Drawn(view).width, width, 0.01);
-        ASSERT_EQ(RendererOf(view).mesh->data.positions.size(), 4U * 7);
+        ASSERT_EQ(RendererOf(view).mesh->Data().positions.size(), 4U * 7);
     }
 }
 
@@ -218,7 +218,7 @@ TEST_F(Meshes, FollowTheirPartsAsTheyComeAndGo) {
         view.setColor(1, 1, 1, alpha);
         std::vector<Shader> used;
         const Renderer& renderer = RendererOf(view);
-        for (std::size_t i = 0; renderer.mesh && i < renderer.mesh->data.subMeshes.size(); ++i)
+        for (std::size_t i = 0; renderer.mesh && i < renderer.mesh->Data().subMeshes.size(); ++i)
             used.push_back(renderer.SharedMaterial(i)->shader);
         return used;
     };
@@ -238,7 +238,7 @@ TEST_F(Meshes, AreRebuiltOnlyAfterAChangeToThemOrAnAncestor) {
 
     root->setPosition(7, 0);
     RunFrames();
-    EXPECT_EQ(RendererOf(view).mesh->bounds.Min().x, 7);
+    EXPECT_EQ(RendererOf(view).mesh->LocalBounds().Min().x, 7);
 }
 
 TEST_F(Meshes, ShowAPictureUntintedAndLeaveTheAtlasAlone) {
@@ -246,7 +246,7 @@ TEST_F(Meshes, ShowAPictureUntintedAndLeaveTheAtlasAlone) {
     auto& view = Add<ui::ImageView>(*root, Frame::make(0, 0, 32, 32));
     view.setBackgroundImage("some/folder/SharedExitButton.png");
     view.setColor(1, 0, 0, 1);
-    EXPECT_EQ(RendererOf(view).mesh->data.colors[0], Color32());
+    EXPECT_EQ(RendererOf(view).mesh->Data().colors[0], Color32());
     EXPECT_THAT(RendererOf(view).SharedMaterial()->texture->Name(), HasSubstr("SharedExitButton"));
     EXPECT_EQ(engine->atlas->material->texture, atlas);
 

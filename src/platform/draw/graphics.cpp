@@ -54,7 +54,7 @@ Picture::View ComposeView(const Camera& camera, std::span<const Renderer* const>
         if (!IsInside(box, planes))
             continue;
         const float depth = TransformPoint(view, box.center).z;
-        const auto& subMeshes = renderer->mesh->data.subMeshes;
+        const auto& subMeshes = renderer->mesh->Data().subMeshes;
         for (std::size_t i = 0; i < std::min(subMeshes.size(), renderer->MaterialCount()); ++i) {
             const Material* material = renderer->SharedMaterial(i).get();
             if (material && !subMeshes[i].empty() && !ShowsNothing(*material))

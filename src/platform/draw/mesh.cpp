@@ -32,4 +32,9 @@ Mesh::Mesh(MeshData meshData) : data(std::move(meshData)), bounds(Enclose(data.p
             throw std::invalid_argument("A mesh's triangle names a vertex that it does not have");
 }
 
+void Mesh::MoveToDevice(std::unique_ptr<GpuResource> copy) const {
+    gpu = std::move(copy);
+    data = {.subMeshes = std::move(data.subMeshes)};
+}
+
 } // namespace fangrove

@@ -36,8 +36,17 @@ public:
 
     static MeshPtr Create(MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
 
-    const MeshData data;
-    const Bounds bounds;
+    /// Its lists of vertices are empty once it has been drawn.
+    const MeshData& Data() const { return data; }
+    const Bounds& LocalBounds() const { return bounds; }
+
+    /// From then on the device's copy of the vertices is the only one.
+    void MoveToDevice(std::unique_ptr<GpuResource> copy) const;
+    const GpuResource* OnDevice() const { return gpu.get(); }
+
+private:
+    mutable MeshData data;
+    Bounds bounds;
     mutable std::unique_ptr<GpuResource> gpu;
 };
 

@@ -34,7 +34,8 @@ void Renderer::SetMaterials(const std::vector<MaterialPtr>& materials) {
 }
 
 Bounds Renderer::WorldBounds() const {
-    const Bounds rigid = (mesh ? mesh->bounds : Bounds()).Transformed(Object().WorldMatrix());
+    const Bounds rigid =
+        (mesh ? mesh->LocalBounds() : Bounds()).Transformed(Object().WorldMatrix());
     if (skin.bones.empty())
         return rigid;
     Vec3 min(infinity);

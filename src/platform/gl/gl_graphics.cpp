@@ -1,5 +1,6 @@
 #include "platform/gl/gl_graphics.h"
 
+#include "platform/core/memory.h"
 #include "platform/gl/gl_texture.h"
 #include "platform/scene/scene_object.h"
 
@@ -195,6 +196,7 @@ void GlGraphics::Prepare(std::span<const TexturePtr> textures, std::span<const M
                 all.insert({material->texture, material->detail});
     all.erase(nullptr);
     GlTexture::UploadAll(std::vector(all.begin(), all.end()));
+    ReturnFreeMemory();
 
     // Drivers finish compiling a shader only when it first draws, and again for each kind of
     // texture. So everything draws one triangle now, which the coming frame clears away.
@@ -204,6 +206,7 @@ void GlGraphics::Prepare(std::span<const TexturePtr> textures, std::span<const M
     for (const ModelPtr& model : models)
         WarmModel(*model, quality);
     glFinish();
+    ReturnFreeMemory();
 }
 
 void GlGraphics::WarmInterface(std::span<const TexturePtr> textures) {

@@ -74,12 +74,12 @@ void UploadSurfaceVertices(const MeshData& data, const GlBufferObject& buffer, G
 } // namespace
 
 const GlMesh& GlMesh::Of(const Mesh& mesh) {
-    if (!mesh.gpu) {
+    if (!mesh.OnDevice()) {
         auto copy = std::make_unique<GlMesh>();
-        copy->Upload(mesh.data, GL_STATIC_DRAW);
-        mesh.gpu = std::move(copy);
+        copy->Upload(mesh.Data(), GL_STATIC_DRAW);
+        mesh.MoveToDevice(std::move(copy));
     }
-    return static_cast<const GlMesh&>(*mesh.gpu);
+    return static_cast<const GlMesh&>(*mesh.OnDevice());
 }
 
 void GlMesh::Upload(const MeshData& data, GLenum usage) {

@@ -9,8 +9,12 @@ namespace fangrove {
 
 namespace {
 
-/// More would load little faster, and hold more decoded pictures in memory at once.
-constexpr std::size_t parallelDecodes = 4;
+/// How many pixels may be decoded at once. Each takes some ten bytes in passing.
+constexpr int pixelsInFlight = 3'000'000;
+
+int PixelCount(const TexturePtr& texture) {
+    return texture->Width() * texture->Height();
+}
 
 struct GlFormat {
     GLenum stored;
@@ -70,20 +74,22 @@ void GlTexture::Bind(const Texture& texture, int unit) {
 
 void GlTexture::UploadAll(std::vector<TexturePtr> textures) {
     // The largest go first, while the memory that they need in passing is not yet taken.
-    std::ranges::sort(textures, std::greater(),
-                      [](const TexturePtr& t) { return t->Width() * t->Height(); });
+    std::ranges::sort(textures, std::greater(), PixelCount);
     std::deque<std::pair<TexturePtr, std::future<PackedTexture>>> packing;
+    int inFlight = 0;
     const auto finishOldest = [&] {
         Upload(*packing.front().first, packing.front().second.get());
+        inFlight -= PixelCount(packing.front().first);
         packing.pop_front();
     };
     for (const TexturePtr& texture : textures) {
         if (texture->OnDevice())
             continue;
+        inFlight += PixelCount(texture);
+        while (inFlight > pixelsInFlight && !packing.empty())
+            finishOldest();
         packing.emplace_back(
             texture, std::async(std::launch::async, [texture] { return PackedTexture(*texture); }));
-        if (packing.size() == parallelDecodes)
-            finishOldest();
     }
     while (!packing.empty())
         finishOldest();

@@ -12,19 +12,27 @@ using Format = PackedTexture::Format;
 
 /// Tiny textures stay in full colour, so that they all share one compiled form of the shader.
 constexpr std::size_t fewestPixelsToPack = 4096;
-/// Only a continent's ground is this large, and its grain hides the dithering.
-constexpr std::size_t fewestPixelsToDither = 2'000'000;
+/// Dithering hides in a surface whose neighbouring pixels differ by this much on average.
+constexpr std::size_t grainThatHidesDither = 2;
 /// A picture this large is a backdrop or a panel, drawn at about its own size.
 constexpr std::size_t fewestPixelsWithoutMipmaps = 400'000;
 
-Format ChooseFormat(const Image& image) {
+bool IsGrainy(const std::vector<Color32>& pixels) {
+    std::size_t difference = 0;
+    for (std::size_t i = 1; i < pixels.size(); ++i)
+        difference += std::abs(pixels[i].g - pixels[i - 1].g);
+    return difference >= grainThatHidesDither * pixels.size();
+}
+
+Format ChooseFormat(const Image& image, Texture::Use use) {
     const auto& pixels = image.pixels;
     if (pixels.size() < fewestPixelsToPack)
         return Format::Rgba;
     const bool opaque = std::ranges::all_of(pixels, [](Color32 p) { return p.a == 255; });
     if (std::ranges::all_of(pixels, [](Color32 p) { return p.r == p.g && p.g == p.b; }))
         return opaque ? Format::Grey : Format::GreyAlpha;
-    return opaque && pixels.size() >= fewestPixelsToDither ? Format::Rgb565 : Format::Rgba;
+    return opaque && use != Texture::Use::Picture && IsGrainy(pixels) ? Format::Rgb565
+                                                                      : Format::Rgba;
 }
 
 /// Weighted by alpha, so that the colour of clear pixels does not creep into edges.
@@ -96,7 +104,7 @@ PackedTexture::Level Pack(const Image& image, Format format) {
 
 PackedTexture::PackedTexture(const Texture& texture) {
     Image image = texture.Pixels();
-    format = ChooseFormat(image);
+    format = ChooseFormat(image, texture.GetUse());
     levels.push_back(Pack(image, format));
     // The grey ones are lettering, which is drawn at every size.
     if (texture.GetUse() == Texture::Use::Picture && format == Format::Rgba &&

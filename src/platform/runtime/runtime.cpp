@@ -2,7 +2,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
-#include "platform/runtime/memory.h"
+#include "platform/core/memory.h"
 
 namespace fangrove {
 
@@ -132,7 +132,6 @@ void Runtime::PrepareNewAssets(Graphics& graphics) {
     if (fresh.textures.empty() && fresh.models.empty())
         return;
     graphics.Prepare(StillAlive(fresh.textures), StillAlive(fresh.models), CurrentQuality());
-    ReturnFreeMemory();
     clock->Lap();
 }
 

@@ -1,4 +1,4 @@
-#include "platform/runtime/memory.h"
+#include "platform/core/memory.h"
 
 #include <cstdlib>
 
@@ -12,6 +12,8 @@ void KeepHeapSmall() {
 #ifdef __GLIBC__
     constexpr int largeBlock = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+    // Each thread would otherwise grow a heap of its own.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
