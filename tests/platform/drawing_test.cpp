@@ -135,9 +135,10 @@ TEST_F(DrawingTest, AScreenshotThatCannotBeWrittenGivesAWarning) {
 TEST(Assets, AMissingOrDamagedModelIsAnErrorThatNamesTheFile) {
     const std::string sound = ReadFile(Assets::Locate() / "creatures/redback.glb");
     const TemporaryFolder folder;
-    const TestRuntime game({.assets = folder.path});
+    TestRuntime game({.assets = folder.path});
     const auto load = [&](const std::string& bytes) {
         std::ofstream(folder.path / "spider.glb", std::ios::binary) << bytes;
+        game.RunFrames();
         Assets::UnloadUnused();
         Assets::LoadModel("spider");
     };

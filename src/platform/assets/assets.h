@@ -24,8 +24,8 @@ class Assets : Service<Assets> {
 public:
     /// What has been loaded since the last TakeNew, for the graphics device to get ready.
     struct New {
-        std::vector<std::weak_ptr<const Texture>> textures;
-        std::vector<std::weak_ptr<const Model>> models;
+        std::vector<TexturePtr> textures;
+        std::vector<ModelPtr> models;
     };
 
     /// When a picture is decoded and given to the graphics device.

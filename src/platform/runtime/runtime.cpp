@@ -9,15 +9,6 @@ namespace fangrove {
 namespace {
 
 template <class T>
-std::vector<std::shared_ptr<T>> StillAlive(const std::vector<std::weak_ptr<T>>& references) {
-    std::vector<std::shared_ptr<T>> alive;
-    for (const auto& reference : references)
-        if (auto target = reference.lock())
-            alive.push_back(std::move(target));
-    return alive;
-}
-
-template <class T>
 std::vector<const T*> Running() {
     std::vector<const T*> running;
     for (const T* component : Scene::FindAll<T>())
@@ -68,10 +59,7 @@ void Runtime::RunFrame() {
     prefs.Refresh();
     Simulate();
     AdvanceAudio();
-    if (Graphics* graphics = window->GetGraphics())
-        Draw(*graphics);
-    else
-        assets.TakeNew();
+    Draw();
     scene.RemoveDestroyed();
     LoadRequestedScene();
     prefs.Commit(Time::Now());
@@ -107,10 +95,13 @@ void Runtime::AdvanceAudio() {
             source->Advance(Time::Delta(), audio.get());
 }
 
-void Runtime::Draw(Graphics& graphics) {
+void Runtime::Draw() {
     const auto captures = screen.TakeCaptures();
-    if (!presenting && captures.empty())
+    if (!window->GetGraphics() || (!presenting && captures.empty())) {
+        assets.TakeNew();
         return;
+    }
+    Graphics& graphics = *window->GetGraphics();
     // The very first frame goes up before anything that it does not need is made ready.
     if (Time::FrameCount() > 1)
         PrepareNewAssets(graphics);
@@ -131,7 +122,7 @@ void Runtime::PrepareNewAssets(Graphics& graphics) {
     const Assets::New fresh = assets.TakeNew();
     if (fresh.textures.empty() && fresh.models.empty())
         return;
-    graphics.Prepare(StillAlive(fresh.textures), StillAlive(fresh.models), CurrentQuality());
+    graphics.Prepare(fresh.textures, fresh.models, CurrentQuality());
     clock->Lap();
 }
 

@@ -50,7 +50,7 @@ private:
     bool PollWindow();
     void Simulate();
     void AdvanceAudio();
-    void Draw(Graphics& graphics);
+    void Draw();
     void PrepareNewAssets(Graphics& graphics);
     void LoadRequestedScene();
 
