@@ -42,11 +42,23 @@ Vec4 ToVector(const std::vector<double>& numbers, Vec4 fallback) {
 }
 
 /// The file's colours are linear, and the game draws in sRGB throughout.
+unsigned char ToSrgb(float linear) {
+    constexpr int steps = 4095;
+    static const auto table = [] {
+        std::array<unsigned char, steps + 1> bytes{};
+        for (int step = 0; step <= steps; ++step) {
+            const float c = static_cast<float>(step) / steps;
+            const float encoded = c <= 0.0031308F ? c * 12.92F : 1.055F * std::pow(c, 1 / 2.4F) - 0.055F;
+            bytes[step] = RoundToInt(encoded * 255);
+        }
+        return bytes;
+    }();
+    return table[RoundToInt(Clamp01(linear) * steps)];
+}
+
 Color32 ToSrgb(Vec4 linear) {
-    const auto encode = [](float c) {
-        return c <= 0.0031308F ? c * 12.92F : 1.055F * std::pow(c, 1 / 2.4F) - 0.055F;
-    };
-    return Color32::From({encode(linear.r), encode(linear.g), encode(linear.b), linear.a});
+    return {ToSrgb(linear.r), ToSrgb(linear.g), ToSrgb(linear.b),
+            static_cast<unsigned char>(RoundToInt(Clamp01(linear.a) * 255))};
 }
 
 /// Pictures stay encoded until they are drawn.
@@ -141,6 +153,7 @@ private:
         if (found == primitive.attributes.end())
             return;
         const GltfAccessor values(file, found->second);
+        list.reserve(list.size() + values.Count());
         for (std::size_t i = 0; i < values.Count(); ++i)
             list.push_back(convert(values[i]));
     }

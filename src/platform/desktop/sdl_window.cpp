@@ -22,13 +22,12 @@ constexpr int minimisedWaitMs = 100;
 void SetIcon(SDL_Window* window, const std::filesystem::path& path) {
     std::ostringstream bytes;
     bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    auto decoded = Image::Decode(bytes.view());
-    if (!decoded)
+    const auto icon = Image::Decode(bytes.view());
+    if (!icon)
         return;
-    Image& icon = *decoded;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.width, icon.size.height,
-                                           32, icon.size.width * 4, SDL_PIXELFORMAT_RGBA32);
+    const auto [width, height] = icon->Size();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->Pixels().data(), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
 }

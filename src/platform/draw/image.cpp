@@ -3,8 +3,9 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
-#include <memory>
 
 namespace fangrove {
 
@@ -18,17 +19,25 @@ const stbi_uc* Bytes(std::string_view encoded) {
 
 } // namespace
 
+Image::Image(PixelSize size, void* allocated)
+    : size(size), pixels(static_cast<Color32*>(allocated), std::free) {
+    if (!pixels)
+        throw std::bad_alloc();
+}
+
+Image::Image(PixelSize size) : Image(size, std::malloc(sizeof(Color32) * size.width * size.height)) {}
+
+Image::Image(PixelSize size, std::initializer_list<Color32> pixels) : Image(size) {
+    if (pixels.size() != Pixels().size())
+        throw std::invalid_argument("An image's pixels do not match its size");
+    std::ranges::copy(pixels, Pixels().begin());
+}
+
 std::optional<Image> Image::Decode(std::string_view encoded) {
-    Image image;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(Bytes(encoded), static_cast<int>(encoded.size()), &image.size.width,
-                              &image.size.height, nullptr, channels),
-        stbi_image_free);
-    if (!decoded)
-        return std::nullopt;
-    const auto* first = reinterpret_cast<const Color32*>(decoded.get());
-    image.pixels.assign(first, first + std::ptrdiff_t{image.size.width} * image.size.height);
-    return image;
+    PixelSize size;
+    void* decoded = stbi_load_from_memory(Bytes(encoded), static_cast<int>(encoded.size()),
+                                          &size.width, &size.height, nullptr, channels);
+    return decoded ? std::optional(Image(size, decoded)) : std::nullopt;
 }
 
 std::optional<PixelSize> Image::Measure(std::string_view encoded) {
@@ -45,7 +54,7 @@ bool Image::SavePng(const std::filesystem::path& path) const {
         static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), count);
     };
     return file &&
-           stbi_write_png_to_func(write, &file, size.width, size.height, channels, pixels.data(),
+           stbi_write_png_to_func(write, &file, size.width, size.height, channels, pixels.get(),
                                   0) &&
            file.flush();
 }

@@ -4,23 +4,37 @@
 #include "platform/core/geometry.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace fangrove {
 
 /// Pixels in memory, top row first.
-struct Image {
-    PixelSize size;
-    std::vector<Color32> pixels;
+class Image {
+public:
+    /// Its pixels are as yet undefined.
+    explicit Image(PixelSize size);
+    Image(PixelSize size, std::initializer_list<Color32> pixels);
 
     /// Both take the bytes of a PNG or JPEG file, and give nothing when those are damaged.
     static std::optional<Image> Decode(std::string_view encoded);
     static std::optional<PixelSize> Measure(std::string_view encoded);
 
-    Color32 At(int x, int y) const { return pixels.at(y * size.width + x); }
+    PixelSize Size() const { return size; }
+    std::span<Color32> Pixels() const {
+        return {pixels.get(), std::size_t{1} * size.width * size.height};
+    }
+    Color32& At(int x, int y) const { return Pixels()[std::size_t{1} * y * size.width + x]; }
     [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
+
+private:
+    /// The decoder's own buffer is taken over, since copying it would double the cost of a load.
+    Image(PixelSize size, void* allocated);
+
+    PixelSize size;
+    std::unique_ptr<Color32, void (*)(void*)> pixels;
 };
 
 } // namespace fangrove

@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace fangrove {
 
@@ -14,25 +15,19 @@ Texture::Texture(std::string name, std::string encoded, Use use)
     size = *measured;
 }
 
-Texture::Texture(Image image) : image(std::move(image)), size(this->image.size) {}
+Texture::Texture(Image pixels) : image(std::move(pixels)), size(image->Size()) {}
 
 TexturePtr Texture::Solid(Color color) {
-    return std::make_shared<Texture>(Image{{2, 2}, std::vector(4, Color32::From(color))});
+    const Color32 pixel = Color32::From(color);
+    return std::make_shared<Texture>(Image({2, 2}, {pixel, pixel, pixel, pixel}));
 }
 
-Image Texture::Pixels() const {
-    if (encoded.empty())
-        return image;
-    if (auto decoded = Image::Decode(encoded))
-        return std::move(*decoded);
+Image Texture::TakePixels() const {
+    const std::string bytes = std::move(encoded);
+    if (auto pixels = image ? std::exchange(image, std::nullopt) : Image::Decode(bytes))
+        return std::move(*pixels);
     Log::Error("The picture {} is damaged", name);
-    return {{1, 1}, {{0, 0, 0, 0}}};
-}
-
-void Texture::MoveToDevice(std::unique_ptr<GpuResource> copy) const {
-    gpu = std::move(copy);
-    std::string().swap(encoded);
-    image = {};
+    return {{1, 1}, {Color32{0, 0, 0, 0}}};
 }
 
 } // namespace fangrove

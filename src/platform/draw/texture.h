@@ -35,16 +35,16 @@ public:
     int Height() const { return size.height; }
     Use GetUse() const { return use; }
 
-    /// For the graphics device. A damaged picture is logged and gives one clear pixel.
-    Image Pixels() const;
-    /// From then on the device's copy is the only one.
-    void MoveToDevice(std::unique_ptr<GpuResource> copy) const;
+    /// For the graphics device, once: from then on its copy is the only one. A damaged picture is
+    /// logged and gives one clear pixel.
+    Image TakePixels() const;
+    void SetOnDevice(std::unique_ptr<GpuResource> copy) const { gpu = std::move(copy); }
     const GpuResource* OnDevice() const { return gpu.get(); }
 
 private:
     std::string name;
     mutable std::string encoded;
-    mutable Image image;
+    mutable std::optional<Image> image;
     mutable std::unique_ptr<GpuResource> gpu;
     PixelSize size;
     Use use = Use::Picture;

@@ -180,10 +180,10 @@ void GlGraphics::DrawGui(const Picture& picture) {
 Image GlGraphics::Capture(const Picture& picture, PixelSize size) {
     const OffscreenTarget target(size);
     Draw(picture, size, {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)});
-    Image image{size, std::vector<Color32>(std::size_t{1} * size.width * size.height)};
+    Image image(size);
     for (int row = 0; row < size.height; ++row)
         glReadPixels(0, size.height - 1 - row, size.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                     &image.pixels[std::size_t{1} * row * size.width]);
+                     &image.At(0, row));
     return image;
 }
 
@@ -195,8 +195,12 @@ void GlGraphics::Prepare(std::span<const TexturePtr> textures, std::span<const M
             for (const MaterialPtr& material : node.materials)
                 all.insert({material->texture, material->detail});
     all.erase(nullptr);
-    GlTexture::UploadAll(std::vector(all.begin(), all.end()));
-    ReturnFreeMemory();
+    GlTexture::UploadAll({all.begin(), all.end()}, [&] {
+        for (const ModelPtr& model : models)
+            for (const Model::Node& node : model->nodes)
+                if (node.mesh)
+                    GlMesh::Of(*node.mesh);
+    });
 
     // Drivers finish compiling a shader only when it first draws, and again for each kind of
     // texture. So everything draws one triangle now, which the coming frame clears away.

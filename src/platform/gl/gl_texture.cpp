@@ -4,13 +4,14 @@
 #include <array>
 #include <deque>
 #include <future>
+#include <utility>
 
 namespace fangrove {
 
 namespace {
 
-/// How many pixels may be decoded at once. Each takes some ten bytes in passing.
-constexpr int pixelsInFlight = 3'000'000;
+/// How many pixels may be decoded at once. Each takes some seven bytes in passing.
+constexpr int pixelsInFlight = 7'000'000;
 
 int PixelCount(const TexturePtr& texture) {
     return texture->Width() * texture->Height();
@@ -41,15 +42,15 @@ GlFormat ToGl(PackedTexture::Format format) {
 
 GlTexture::GlTexture(const PackedTexture& packed, Texture::Use use) {
     const GlFormat format = ToGl(packed.format);
-    const PixelSize size = packed.levels.front().size;
+    const PixelSize size = packed.levels.front().Size();
     const auto levelCount = static_cast<GLsizei>(packed.levels.size());
     glBindTexture(GL_TEXTURE_2D, object.Name());
     glTexStorage2D(GL_TEXTURE_2D, levelCount, format.stored, size.width, size.height);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (GLint index = 0; index < levelCount; ++index) {
-        const PackedTexture::Level& level = packed.levels[index];
-        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.size.width, level.size.height,
-                        format.channels, format.type, level.bytes.data());
+        const Image& level = packed.levels[index];
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.Size().width, level.Size().height,
+                        format.channels, format.type, level.Pixels().data());
     }
     for (GLenum channel = 0; channel < format.swizzle.size(); ++channel)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + channel, format.swizzle[channel]);
@@ -62,7 +63,7 @@ GlTexture::GlTexture(const PackedTexture& packed, Texture::Use use) {
 }
 
 void GlTexture::Upload(const Texture& texture, const PackedTexture& packed) {
-    texture.MoveToDevice(std::make_unique<GlTexture>(packed, texture.GetUse()));
+    texture.SetOnDevice(std::make_unique<GlTexture>(packed, texture.GetUse()));
 }
 
 void GlTexture::Bind(const Texture& texture, int unit) {
@@ -72,12 +73,17 @@ void GlTexture::Bind(const Texture& texture, int unit) {
     glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture*>(texture.OnDevice())->object.Name());
 }
 
-void GlTexture::UploadAll(std::vector<TexturePtr> textures) {
+void GlTexture::UploadAll(std::vector<TexturePtr> textures, std::function<void()> meanwhile) {
     // The largest go first, while the memory that they need in passing is not yet taken.
     std::ranges::sort(textures, std::greater(), PixelCount);
     std::deque<std::pair<TexturePtr, std::future<PackedTexture>>> packing;
     int inFlight = 0;
+    const auto runMeanwhile = [&] {
+        if (meanwhile)
+            std::exchange(meanwhile, nullptr)();
+    };
     const auto finishOldest = [&] {
+        runMeanwhile();
         Upload(*packing.front().first, packing.front().second.get());
         inFlight -= PixelCount(packing.front().first);
         packing.pop_front();
@@ -91,6 +97,7 @@ void GlTexture::UploadAll(std::vector<TexturePtr> textures) {
         packing.emplace_back(
             texture, std::async(std::launch::async, [texture] { return PackedTexture(*texture); }));
     }
+    runMeanwhile();
     while (!packing.empty())
         finishOldest();
 }

@@ -17,7 +17,7 @@ constexpr std::size_t grainThatHidesDither = 2;
 /// A picture this large is a backdrop or a panel, drawn at about its own size.
 constexpr std::size_t fewestPixelsWithoutMipmaps = 400'000;
 
-bool IsGrainy(const std::vector<Color32>& pixels) {
+bool IsGrainy(std::span<const Color32> pixels) {
     std::size_t difference = 0;
     for (std::size_t i = 1; i < pixels.size(); ++i)
         difference += std::abs(pixels[i].g - pixels[i - 1].g);
@@ -25,7 +25,7 @@ bool IsGrainy(const std::vector<Color32>& pixels) {
 }
 
 Format ChooseFormat(const Image& image, Texture::Use use) {
-    const auto& pixels = image.pixels;
+    const auto pixels = image.Pixels();
     if (pixels.size() < fewestPixelsToPack)
         return Format::Rgba;
     const bool opaque = std::ranges::all_of(pixels, [](Color32 p) { return p.a == 255; });
@@ -36,30 +36,30 @@ Format ChooseFormat(const Image& image, Texture::Use use) {
 }
 
 /// Weighted by alpha, so that the colour of clear pixels does not creep into edges.
-Color32 Average(const std::array<Color32, 4>& pixels) {
-    glm::ivec4 sum(0);
-    int alpha = 0;
-    for (const Color32 pixel : pixels) {
-        sum += glm::ivec4(pixel.r, pixel.g, pixel.b, 1) * (pixel.a + 1);
-        alpha += pixel.a;
-    }
-    const glm::vec<3, std::uint8_t> mean(Vec3(sum) / static_cast<float>(sum.w) + 0.5F);
-    return {mean.r, mean.g, mean.b, static_cast<std::uint8_t>((alpha + 2) / 4)};
+Color32 Average(Color32 p, Color32 q, Color32 r, Color32 s) {
+    const int alpha = p.a + q.a + r.a + s.a;
+    const bool evenly = alpha == 0 || alpha == 4 * 255;
+    const auto mean = [&](unsigned char Color32::*c) {
+        return static_cast<unsigned char>(
+            evenly ? (p.*c + q.*c + r.*c + s.*c + 2) / 4
+                   : (p.*c * p.a + q.*c * q.a + r.*c * r.a + s.*c * s.a) / alpha);
+    };
+    return {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
+            static_cast<unsigned char>((alpha + 2) / 4)};
 }
 
 Image Halve(const Image& image) {
-    const auto [width, height] = image.size;
-    Image half{{std::max(width / 2, 1), std::max(height / 2, 1)}};
-    half.pixels.reserve(std::size_t{1} * half.size.width * half.size.height);
-    for (int y = 0; y < half.size.height; ++y) {
-        // Stepping by the true ratio keeps an odd-sized picture from sliding to one side.
-        const int top = y * height / half.size.height;
-        const Color32* upper = &image.pixels[std::size_t{1} * top * width];
-        const Color32* lower = upper + (top + 1 < height ? width : 0);
-        for (int x = 0; x < half.size.width; ++x) {
-            const int left = x * width / half.size.width;
+    const auto [width, height] = image.Size();
+    const PixelSize size{std::max(width / 2, 1), std::max(height / 2, 1)};
+    Image half(size);
+    Color32* next = half.Pixels().data();
+    for (int y = 0; y < size.height; ++y) {
+        const Color32* upper = &image.At(0, 2 * y);
+        const Color32* lower = &image.At(0, std::min(2 * y + 1, height - 1));
+        for (int x = 0; x < size.width; ++x) {
+            const int left = 2 * x;
             const int right = std::min(left + 1, width - 1);
-            half.pixels.push_back(Average({upper[left], upper[right], lower[left], lower[right]}));
+            *next++ = Average(upper[left], upper[right], lower[left], lower[right]);
         }
     }
     return half;
@@ -72,48 +72,42 @@ std::uint16_t Dithered565(Color32 pixel, int x, int y) {
     return reduce(pixel.r, 31) << 11 | reduce(pixel.g, 63) << 5 | reduce(pixel.b, 31);
 }
 
+/// In place: no packed pixel is larger than the one that it replaces.
 template <class Convert>
-PackedTexture::Level PackEach(const Image& image, const Convert& convert) {
-    constexpr std::size_t bytesPerPixel = sizeof(convert(Color32(), 0, 0));
-    PackedTexture::Level level{image.size,
-                               std::vector<std::uint8_t>(image.pixels.size() * bytesPerPixel)};
-    std::size_t index = 0;
-    for (int y = 0; y < image.size.height; ++y) {
-        for (int x = 0; x < image.size.width; ++x, ++index) {
-            const auto packed = convert(image.pixels[index], x, y);
-            std::memcpy(&level.bytes[index * bytesPerPixel], &packed, bytesPerPixel);
+void PackEach(Image& image, const Convert& convert) {
+    const auto [width, height] = image.Size();
+    const Color32* from = image.Pixels().data();
+    std::byte* to = std::as_writable_bytes(image.Pixels()).data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto packed = convert(*from++, x, y);
+            std::memcpy(to, &packed, sizeof packed);
+            to += sizeof packed;
         }
     }
-    return level;
 }
 
-PackedTexture::Level Pack(const Image& image, Format format) {
-    switch (format) {
-    case Format::Grey:
-        return PackEach(image, [](Color32 pixel, int, int) { return pixel.r; });
-    case Format::GreyAlpha:
-        return PackEach(image, [](Color32 p, int, int) { return std::array{p.r, p.a}; });
-    case Format::Rgb565:
-        return PackEach(image, Dithered565);
-    default:
-        return PackEach(image, [](Color32 pixel, int, int) { return pixel; });
-    }
+void Pack(Image& image, Format format) {
+    if (format == Format::Grey)
+        PackEach(image, [](Color32 pixel, int, int) { return pixel.r; });
+    else if (format == Format::GreyAlpha)
+        PackEach(image, [](Color32 pixel, int, int) { return std::array{pixel.r, pixel.a}; });
+    else if (format == Format::Rgb565)
+        PackEach(image, [](Color32 pixel, int x, int y) { return Dithered565(pixel, x, y); });
 }
 
 } // namespace
 
 PackedTexture::PackedTexture(const Texture& texture) {
-    Image image = texture.Pixels();
-    format = ChooseFormat(image, texture.GetUse());
-    levels.push_back(Pack(image, format));
+    levels.push_back(texture.TakePixels());
+    format = ChooseFormat(levels.front(), texture.GetUse());
     // The grey ones are lettering, which is drawn at every size.
-    if (texture.GetUse() == Texture::Use::Picture && format == Format::Rgba &&
-        image.pixels.size() >= fewestPixelsWithoutMipmaps)
-        return;
-    while (image.pixels.size() > 1) {
-        image = Halve(image);
-        levels.push_back(Pack(image, format));
-    }
+    const bool isBackdrop = texture.GetUse() == Texture::Use::Picture && format == Format::Rgba &&
+                            levels.front().Pixels().size() >= fewestPixelsWithoutMipmaps;
+    while (!isBackdrop && levels.back().Pixels().size() > 1)
+        levels.push_back(Halve(levels.back()));
+    for (Image& level : levels)
+        Pack(level, format);
 }
 
 } // namespace fangrove

@@ -2,7 +2,6 @@
 
 #include "platform/draw/texture.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace fangrove {
@@ -12,16 +11,11 @@ namespace fangrove {
 struct PackedTexture {
     enum class Format { Grey, GreyAlpha, Rgb565, Rgba };
 
-    struct Level {
-        PixelSize size;
-        std::vector<std::uint8_t> bytes;
-    };
-
     explicit PackedTexture(const Texture& texture);
 
     Format format = Format::Rgba;
-    /// The full size first.
-    std::vector<Level> levels;
+    /// The full size first. The packed pixels lie at the start of each image's memory.
+    std::vector<Image> levels;
 };
 
 } // namespace fangrove
