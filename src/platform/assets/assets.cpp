@@ -108,6 +108,11 @@ TexturePtr Assets::FindTexture(std::string_view path, Decode decode) {
     return Complete(path, pictureTypes) ? LoadTexture(path, decode) : nullptr;
 }
 
+void Assets::Prefetch(const TexturePtr& texture) {
+    if (texture && !texture->OnDevice())
+        Current().fresh.comingSoon.push_back(texture);
+}
+
 void Assets::UnloadUnused() {
     const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
     std::erase_if(Current().models, isUnused);

@@ -26,13 +26,15 @@ public:
     struct New {
         std::vector<TexturePtr> textures;
         std::vector<ModelPtr> models;
+        /// Those given to Prefetch.
+        std::vector<TexturePtr> comingSoon;
     };
 
     /// When a picture is decoded and given to the graphics device.
     enum class Decode {
         /// As its scene opens, so that it never holds up a frame.
         Ahead,
-        /// For one that is large and seldom shown, and can afford a few milliseconds when it is.
+        /// For one that is large and seldom shown; see Prefetch.
         WhenDrawn,
     };
 
@@ -51,6 +53,9 @@ public:
     static ModelPtr LoadModel(std::string_view path);
     /// Null when there is no such picture.
     static TexturePtr FindTexture(std::string_view path, Decode decode = Decode::Ahead);
+
+    /// Decodes in the background a picture that will soon be drawn. It may be null.
+    static void Prefetch(const TexturePtr& texture);
 
     /// Forgets whatever nothing else holds.
     static void UnloadUnused();

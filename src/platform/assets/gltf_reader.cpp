@@ -48,7 +48,8 @@ unsigned char ToSrgb(float linear) {
         std::array<unsigned char, steps + 1> bytes{};
         for (int step = 0; step <= steps; ++step) {
             const float c = static_cast<float>(step) / steps;
-            const float encoded = c <= 0.0031308F ? c * 12.92F : 1.055F * std::pow(c, 1 / 2.4F) - 0.055F;
+            const float encoded =
+                c <= 0.0031308F ? c * 12.92F : 1.055F * std::pow(c, 1 / 2.4F) - 0.055F;
             bytes[step] = RoundToInt(encoded * 255);
         }
         return bytes;

@@ -26,8 +26,8 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& path) {
     if (!icon)
         return;
     const auto [width, height] = icon->Size();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->Pixels().data(), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon->Pixels().data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
 }

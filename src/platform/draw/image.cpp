@@ -25,7 +25,8 @@ Image::Image(PixelSize size, void* allocated)
         throw std::bad_alloc();
 }
 
-Image::Image(PixelSize size) : Image(size, std::malloc(sizeof(Color32) * size.width * size.height)) {}
+Image::Image(PixelSize size)
+    : Image(size, std::malloc(sizeof(Color32) * size.width * size.height)) {}
 
 Image::Image(PixelSize size, std::initializer_list<Color32> pixels) : Image(size) {
     if (pixels.size() != Pixels().size())

@@ -3,6 +3,7 @@
 #include "platform/draw/gpu_resource.h"
 #include "platform/draw/image.h"
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,8 @@ public:
     int Height() const { return size.height; }
     Use GetUse() const { return use; }
 
+    /// Has TakePixels's work done on another thread, if it has not been yet.
+    void BeginDecoding() const;
     /// For the graphics device, once: from then on its copy is the only one. A damaged picture is
     /// logged and gives one clear pixel.
     Image TakePixels() const;
@@ -44,7 +47,8 @@ public:
 private:
     std::string name;
     mutable std::string encoded;
-    mutable std::optional<Image> image;
+    /// Valid from when decoding begins until the pixels are taken.
+    mutable std::future<std::optional<Image>> image;
     mutable std::unique_ptr<GpuResource> gpu;
     PixelSize size;
     Use use = Use::Picture;

@@ -120,6 +120,8 @@ void Runtime::Draw() {
 
 void Runtime::PrepareNewAssets(Graphics& graphics) {
     const Assets::New fresh = assets.TakeNew();
+    for (const TexturePtr& texture : fresh.comingSoon)
+        texture->BeginDecoding();
     if (fresh.textures.empty() && fresh.models.empty())
         return;
     graphics.Prepare(fresh.textures, fresh.models, CurrentQuality());

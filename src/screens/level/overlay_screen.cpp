@@ -9,6 +9,7 @@
 #include "gameplay/snake_event.h"
 #include "gameplay/walker/camera_control.h"
 #include "online/server_log.h"
+#include "platform/assets/assets.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/draw/camera.h"
@@ -228,6 +229,10 @@ void OverlayScreen::LeaveScene() {
 /// After every update, so that an outcome shows in the frame in which the creature reports it.
 void OverlayScreen::LateUpdate() {
     frame = ComposeHud(*this);
+    // The shout-out leaves time to decode the box's picture; the map opens without one.
+    Assets::Prefetch(frame.overlay.picture);
+    if (IsQuestButtonsAvailable())
+        Assets::Prefetch(onGUIElements->treasureMapOverlay);
     state.money.reachedMoneyCount =
         std::max(state.money.reachedMoneyCount, frame.overlay.countedCoins);
     if (useMeshGUI) {
