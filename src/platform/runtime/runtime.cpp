@@ -48,7 +48,7 @@ void Runtime::Open(std::string sceneName) {
 }
 
 void Runtime::InjectPointer(Vec2 screenPoint, bool down) {
-    Inject(PointerChanged{screen.ToWindow(screenPoint), down});
+    Inject(PointerChanged{ToWindow(screenPoint), down});
 }
 
 void Runtime::RunFrame() {

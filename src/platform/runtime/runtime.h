@@ -43,6 +43,9 @@ public:
     /// Moves the pointer to a screen point, in pixels from the bottom left, and holds or lifts it.
     void InjectPointer(Vec2 screenPoint, bool down);
 
+    /// Where in the window a screen point lies.
+    Vec2 ToWindow(Vec2 screenPoint) const { return screen.ToWindow(screenPoint); }
+
     /// When off, frames run as usual but only captures are drawn.
     bool presenting = true;
 

@@ -1,6 +1,7 @@
 #include "playtest/player/monkey.h"
 
-#include "screens/menu_screen.h"
+#include "screens/level/overlay_screen.h"
+#include "views/achievements/fangrove_achievement_system.h"
 
 namespace fangrove {
 
@@ -58,13 +59,26 @@ Vec2 Monkey::AnyPoint() {
             Between(-margin, window.size.height + margin)};
 }
 
-/// Enabled or not. It misses if the window has been resized, which is as good a tap as any.
+/// Enabled or not.
 Vec2 Monkey::AnyButton() {
+    // A screen makes its buttons as it starts.
+    if (Time::SinceSceneLoad() == 0)
+        return AnyPoint();
+    // Left to take a level's back button as often as any other, it would never meet a creature.
+    const auto* level = Scene::Find<OverlayScreen>();
+    const auto* spared = level && Between(0, 40) > 0 ? &level->BackButton() : nullptr;
+
     std::vector<Vec2> centers;
     for (const MenuScreen* screen : Scene::FindAll<MenuScreen>())
         for (const MenuScreen::Button* button : screen->Buttons())
-            centers.push_back(button->GetRect().Center());
-    return centers.empty() ? AnyPoint() : centers[Between(0, static_cast<int>(centers.size()) - 1)];
+            if (button != spared)
+                centers.push_back(button->GetRect().Center());
+    if (const auto* list = Scene::Find<FangroveAchievementSystem>())
+        centers.push_back(list->CloseButtonRect().Center());
+    if (centers.empty())
+        return AnyPoint();
+    const Vec2 center = centers[Between(0, static_cast<int>(centers.size()) - 1)];
+    return runtime.ToWindow({center.x, Screen::Height() - center.y});
 }
 
 void Monkey::Press(Vec2 windowPoint, int frames) {
