@@ -5,9 +5,9 @@
 
 namespace fangrove {
 
-void MeshGUIElement::OnCreate() {
-    const std::vector<SceneObject*> all = Object().WithDescendants();
-    objs.assign(all.begin(), all.end());
+void MeshGUIElement::RecursiveAddObjects(SceneObject& g) {
+    const std::vector<SceneObject*> all = g.WithDescendants();
+    objs.insert(objs.end(), all.begin(), all.end());
 }
 
 void MeshGUIElement::SetScreenRect(Rect r, float orthoSize) {

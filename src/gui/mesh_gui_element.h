@@ -24,11 +24,12 @@ public:
     /// Lays it out on a rectangle of the virtual screen.
     void SetScreenRect(Rect r, float orthoSize);
     void SetText(std::size_t textPos, std::string text);
-    /// Shows or hides what lay under the panel when it was created.
+    /// Shows or hides what lay under the panel when it was created, and what has been added since.
     void Toggle(bool b);
+    void RecursiveAddObjects(SceneObject& g);
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { RecursiveAddObjects(Object()); }
 
     std::vector<Handle<SceneObject>> objs;
 };

@@ -58,8 +58,12 @@ void Quad2D::SetPosition(float x, float y) {
     Object().SetPosition(Vec3(screenScale * (Vec2(x, y) - 0.5F) / scale, 0));
 }
 
+bool Quad2D::Changed() const {
+    return applied != Current() || !GetRenderer().mesh;
+}
+
 void Quad2D::UpdateIfChanged() {
-    if (applied == Current() && GetRenderer().mesh)
+    if (!Changed())
         return;
     SetUpdateValues(!applied || applied->sheet != sheet);
     ForceUpdateMesh();

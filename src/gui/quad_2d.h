@@ -81,10 +81,14 @@ public:
     /// In fractions of the screen, whose centre is the world's origin.
     void SetPosition(float x, float y);
 
+    /// The mesh is missing, or was built from other settings.
+    bool Changed() const;
     void UpdateIfChanged();
     /// Counts every setting as applied and rebuilds.
     void UpdateAll();
     void ForceUpdateMesh();
+    MeshData GenerateMeshTile() const;
+    MeshData GenerateMeshBorder() const;
 
     Renderer& GetRenderer() const;
 
@@ -107,8 +111,6 @@ private:
     Settings Current() const { return {scale, width, height, offset, border, atlas, sheet}; }
     void SetUpdateValues(bool sheetChanged);
     Rect TextureRect() const;
-    MeshData GenerateMeshTile() const;
-    MeshData GenerateMeshBorder() const;
     void AnimateSheet();
     void SetTextureOffset(Vec2 textureOffset) const;
 

@@ -49,16 +49,17 @@ public:
     float LineWidth(std::string_view txt, float scale);
     /// `scale`, or less where the line would be wider than `maxWidth` pixels.
     float FitScale(std::string_view txt, float scale, float maxWidth);
+    /// In widths of a map. Characters that the maps lack count for nothing.
+    float TextWidth(std::u32string_view characters);
+    /// Once for each character.
+    void LogUnknownChar(char32_t c);
 
 private:
     void Start() override;
 
     bool NeedsFallback(std::u32string_view characters) const;
-    /// In widths of a map.
-    float TextWidth(std::u32string_view characters);
     void DrawFromMap(const TexturePtr& fontMap, Color color, Vec2 topLeft, float pixelScale,
                      std::u32string_view characters);
-    void LogUnknownChar(char32_t c);
 
     std::set<char32_t> loggedUnknownChars;
 };

@@ -47,17 +47,15 @@ Rect Square(Vec2 center, float side) {
     return Rect::Centered(center, Vec2(side));
 }
 
-/// The screen without its middle, where the vignette is clear and would only cost time to blend.
+/// The screen without its middle.
 MeshPtr VignetteMesh() {
-    constexpr float clearOnAxes = 0.55F;
-    constexpr float clearOnDiagonals = 0.42F;
     const std::array<Vec2, 8> rim{
         {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
 
     MeshData data;
     MeshData::Indices& indices = data.subMeshes.emplace_back();
     for (std::uint32_t i = 0; i < rim.size(); ++i) {
-        const float clear = i % 2 == 0 ? clearOnAxes : clearOnDiagonals;
+        const float clear = i % 2 == 0 ? vignetteClearOnAxes : vignetteClearOnDiagonals;
         for (const Vec2 point : {rim.at(i), rim.at(i) * clear}) {
             data.positions.emplace_back(point.x * Rez::DeviceRatio(), point.y, 0);
             data.uvs.push_back(point / 2.0F + 0.5F);

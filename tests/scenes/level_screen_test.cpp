@@ -323,11 +323,13 @@ TEST_P(LevelScreen, AchievementsThatAreTappedAwayAreEachPaidOnce) {
     }
 }
 
-TEST_P(LevelScreen, BackLeavesAtOnceWhileTheTitlesShow) {
+TEST_P(LevelScreen, BackWaitsForTheLoadingPictureAndThenLeavesAtOnce) {
     Open(africa);
     hand.Wait(3);
     EXPECT_EQ(Showing("compass_print"), 0);
-    hand.Click(Screen::Size() / 2.0F);
+    EXPECT_EQ(Showing("button_back_normal"), 0);
+    hand.Click(Hud().BackButton().GetRect().Center());
+    ASSERT_TRUE(LevelPlayer::IsInLevel());
     hand.Wait(1.1);
     EXPECT_THAT(Words(), HasSubstr(Text(TextKey::INGAME_CONTINENT3_DIFFICULTY)));
     EXPECT_EQ(Showing("compass_print"), 1);

@@ -177,7 +177,7 @@ TEST(RatingTest, ScoresEarnStarsAndStarsFillBadges) {
         Persistent::ReportHighscore(score, levelId);
         EXPECT_EQ(RatingOverlay::ComputeRating(levelId), rating);
         Persistent::SetDisplayedRating(levelId, rating);
-        EXPECT_EQ(LevelStanding::Of(levelId).badge, badge);
+        EXPECT_EQ(LevelSelector::GetDisplayedWorldTourRank(), badge);
         EXPECT_EQ(LevelStanding::Of(levelId).stars, stars);
     }
 }

@@ -95,8 +95,6 @@ LevelPreview& AddLevelPreview(const SceneSettings& settings) {
     const AssetLanguage assets = BuildSetup(settings.build).GetAssetLanguage();
     auto& preview = Scene::AddObject("LevelPreview").Add<LevelPreview>();
     preview.SetEnabled(false);
-    // The map has already waited for the scene to settle, and a pause here would feel like lag.
-    preview.framePause = 0;
     for (const int levelId : Levels::AllLevelIds)
         preview.previewTexes.at(levelId) = Assets::LoadTexture(assets.preview.at(levelId));
     if (settings.useMeshGUI)

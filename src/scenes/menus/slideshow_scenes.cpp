@@ -22,12 +22,13 @@ constexpr std::string_view framePicture = "interface/slide_frame";
 constexpr float loadingMarkDepth = 8;
 
 SlideshowContainer AddMeshes(SceneObject& root, const std::vector<Slide>& slides) {
+    const float screenWidth = Screen::Width() / Rez::BorderedScale() * menuCanvas.Unit();
     SlideshowContainer meshes{
         .background = AddMenuStage(root, leatherBackdrop),
         .loading = menuCanvas.AddPicture(root, loadingMarkPicture, BlackScene::statusArea,
                                          loadingMarkDepth),
         .fadeOverlay = AddShade(root),
-        .pictureOffset = rightAxis * (Screen::Width() / Rez::BorderedScale() * menuCanvas.Unit()),
+        .slideOffsetReference = root.AddChild("NextSlide", rightAxis * screenWidth),
     };
     for (const auto& [picture, lines] : slides) {
         SceneObject& slide = root.AddChild(std::string(picture));

@@ -9,20 +9,28 @@ namespace fangrove {
 namespace {
 
 constexpr std::string_view framePicture = "interface/portrait_frame";
-constexpr std::string_view achievementsPicture = "interface/button_wide";
+/// From the centre to either of two buttons that stand side by side.
+constexpr float pairOffset = 76;
 
 std::string PortraitPicture(int typeId) {
     return std::string("pictures/portrait_").append(speciesAssetNames.at(typeId));
+}
+
+MeshButton& AddWideButton(SceneObject& root, TextKey caption, float fromCenter) {
+    Rect area = StatsMenu::achievementsArea;
+    area.x += fromCenter;
+    return menuCanvas.AddButton(root, "interface/button_wide", area, Game::LocalizedText(caption),
+                                StatsMenu::achievementsCaption.size);
 }
 
 StatsContainer AddMeshes(SceneObject& root) {
     AddMenuStage(root, leatherBackdrop);
     StatsContainer meshes{
         .backButton = menuCanvas.AddButton(root, backButtonPicture, backButtonArea),
-        .achievementCenterButton =
-            menuCanvas.AddButton(root, achievementsPicture, StatsMenu::achievementsArea,
-                                 Game::LocalizedText(TextKey::STATS_ACHIEVEMENTS_BUTTON),
-                                 StatsMenu::achievementsCaption.size),
+        .achievementLeftButton =
+            AddWideButton(root, TextKey::STATS_ACHIEVEMENTS_BUTTON, -pairOffset),
+        .leaderboardButton = AddWideButton(root, TextKey::STATS_LEADERBOARDS_BUTTON, pairOffset),
+        .achievementCenterButton = AddWideButton(root, TextKey::STATS_ACHIEVEMENTS_BUTTON, 0),
         .treasureCountText = AddLabel(root, StatsMenu::treasuresLabel),
         .worldTourTitleText = AddLabel(root, StatsMenu::rankLabel),
         .fadeOverlay = AddShade(root),
@@ -41,7 +49,7 @@ void LoadPictures(StatsMenu& menu) {
     for (int typeId = 0; typeId < speciesCount; ++typeId)
         menu.portraits.at(typeId) = Assets::LoadTexture(PortraitPicture(typeId));
     menu.portraitFrame = Assets::LoadTexture(framePicture);
-    menu.achievementsPictures = ButtonPictures::Load(achievementsPicture);
+    menu.achievementsPictures = ButtonPictures::Load("interface/button_bar");
     menu.backPictures = ButtonPictures::Load(backButtonPicture);
 }
 

@@ -70,6 +70,8 @@ void AchievementOverlay::Display(const Achievement& achievement) {
 }
 
 void AchievementOverlay::DisplayNext() {
+    if (!displayed)
+        return;
     overlays.AddMoneyAward(std::exchange(displayed, nullptr)->coinAward);
     if (queue.empty())
         return;

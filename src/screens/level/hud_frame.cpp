@@ -79,6 +79,8 @@ private:
     const Game& game = *Game::GetInstance();
     const Color baseColor = game.text->baseColor;
     const int coins = Persistent::GetMoney();
+    /// What the GUI pass draws would otherwise lie across the loading picture and its words.
+    const float uncovered = 1 - screen.loadingScreen->Opacity();
     HudFrame frame;
 };
 
@@ -101,8 +103,6 @@ HudFrame Composer::Compose() && {
 }
 
 void Composer::Hints() {
-    // The compass and its arrows are drawn last, and would lie across the loading picture's words.
-    const float uncovered = 1 - screen.loadingScreen->Opacity();
     frame.compassOpacity = uncovered * (overlay.HasBox() ? overlay.FadeOutProgress() : 1);
     if (screen.IsModal() || overlay.HasBox() || Game::IsTouched() || player.GetEncounter())
         return;
@@ -203,13 +203,13 @@ void Composer::Overlay() {
     if (!overlay.HasBox())
         return;
     frame.overlay = ComposeOverlay(state, player, *screen.onGUIElements);
-    frame.boxOpacity = overlay.OverlayAlpha();
+    frame.boxOpacity = screen.OverlayAlpha();
     if (overlay.IsShouting())
         frame.shoutoutProgress = overlay.overlayFadeInTimer / overlay.overlayDelay;
 }
 
 void Composer::WalkingButtons() {
-    frame.backButton = Look(screen.BackButton(), state.buttonAlpha);
+    frame.backButton = Look(screen.BackButton(), state.buttonAlpha * uncovered);
     if (!screen.IsQuestButtonsAvailable())
         return;
     const float opacity = player.GetEncounterAlpha() * (state.buttonAlpha * 0.5F + 0.5F);

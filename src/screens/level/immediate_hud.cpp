@@ -41,8 +41,13 @@ void Draw(const HudFrame::Button& button, const ButtonPictures& pictures) {
     Draw(button.area, button.pressed ? pictures.pressed : pictures.normal, button.opacity);
 }
 
+/// Twice the neutral alpha, so that a button's words are solid once it has half faded in.
+Color CaptionColor(const HudFrame::Button& button) {
+    return button.captionColor.WithAlpha(1);
+}
+
 Color PriceColor(const HudFrame::Button& button) {
-    return button.isTooDear ? HudFrame::tooDearColor : button.captionColor;
+    return button.isTooDear ? HudFrame::tooDearColor.WithAlpha(1) : CaptionColor(button);
 }
 
 } // namespace
@@ -68,8 +73,18 @@ void ImmediateHud::DrawAdditionCoin() const {
 }
 
 void ImmediateHud::DrawDanger() const {
-    Draw(Rez::RectCoveringEntireScreen(), pictures.dangerTex, frame.dangerOpacity,
-         pictures.dangerOverlayTint);
+    if (frame.dangerOpacity <= 0)
+        return;
+    constexpr float edge = (1 - LevelLayout::vignetteClearOnDiagonals) / 2;
+    constexpr float middle = 1 - 2 * edge;
+    const Vec2 screen = Screen::Size();
+    Gui::SetColor(pictures.dangerOverlayTint.WithAlpha(frame.dangerOpacity));
+    for (const Rect uv : {Rect{0, 0, 1, edge}, Rect{0, 1 - edge, 1, edge},
+                          Rect{0, edge, edge, middle}, Rect{1 - edge, edge, edge, middle}})
+        Gui::DrawTexture({uv.x * screen.x, (1 - uv.YMax()) * screen.y, uv.width * screen.x,
+                          uv.height * screen.y},
+                         pictures.dangerTex, uv);
+    Gui::SetColor(Color::White());
 }
 
 void ImmediateHud::DrawFingerHint() const {
@@ -194,7 +209,7 @@ void ImmediateHud::DrawBoxButtons() const {
     Draw(onward, pictures.continueButton);
     Write(Game::LocalizedText(OVERLAY_CONTINUEBUTTON), onward.area.Center(),
           {text.fontMapSmall, 0.13F * unit, Vec2(0.5F), captionWidth}, onward.opacity,
-          onward.captionColor);
+          CaptionColor(onward));
 
     const HudFrame::Button& retry = frame.retryButton;
     const Vec2 center = retry.area.Center();
@@ -205,7 +220,7 @@ void ImmediateHud::DrawBoxButtons() const {
     DrawCoinAfter(price, 12, retry.coinTint.WithAlpha(retry.opacity));
     Write(Game::LocalizedText(OVERLAY_RETRYBUTTON), center,
           {text.fontMapSmall, 0.12F * unit, {0.5F, 1.1F}, captionWidth}, retry.opacity,
-          retry.captionColor);
+          CaptionColor(retry));
 }
 
 void ImmediateHud::DrawMoney() const {

@@ -28,6 +28,11 @@ inline constexpr float bottleSpacing = 1.5F * bottleWidth;
 inline constexpr float iconSize = 32;
 inline constexpr float iconSpacing = 36;
 
+/// The danger vignette is clear this far from the middle towards its edges and its corners. Neither
+/// path draws that part, which would only cost time to blend.
+inline constexpr float vignetteClearOnAxes = 0.55F;
+inline constexpr float vignetteClearOnDiagonals = 0.42F;
+
 // Longer texts shrink into these widths, and so stay clear of their neighbours.
 inline constexpr float titleWidth = 220;
 inline constexpr float scoreWidth = 90;

@@ -263,7 +263,8 @@ void OverlayScreen::OnGUI() {
         hud.DrawTitles();
         loadingScreen->TryDrawScreen();
     }
-    camControl->TryDrawCompas(frame.compassOpacity);
+    if (!hasGoneBack)
+        camControl->TryDrawCompas(frame.compassOpacity);
     DrawBlackOverlay();
 
     if (drawEventName && player->GetEncounter())

@@ -59,6 +59,8 @@ public:
 
     const LevelState& State() const { return state; }
     OverlayType CurrentOverlay() const { return state.overlay.curOverlay; }
+    /// The opacity of the current overlay's box and items.
+    float OverlayAlpha() const { return state.overlay.OverlayAlpha(); }
     /// What the latest frame showed.
     const HudFrame& Frame() const { return frame; }
     bool IsAnnouncing() const { return achievements && achievements->DisplayingItems(); }

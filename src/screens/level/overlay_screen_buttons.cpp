@@ -7,9 +7,14 @@
 #include "online/server_log.h"
 #include "platform/core/log.h"
 #include "screens/level/level_layout.h"
+#include "screens/loading/prolonged_loading_screen.h"
 
 namespace fangrove {
 namespace {
+
+/// The touch that dismisses the loading picture must not leave the level by a button hidden under
+/// it.
+constexpr float coveringOpacity = 0.5F;
 
 OverlayType TreasureOverlay(int questId) {
     if (questId == TreasureQuests::IdBasicAfrica)
@@ -25,8 +30,9 @@ void OverlayScreen::BuildButtons() {
     using namespace LevelLayout;
     overlayBtn =
         BasicButton(Rez::RectCoveringEntireScreen(), [this] { return state.overlay.HasBox(); });
-    backBtn =
-        BasicButton(Rez::RectFrom480x320(backButton), [this] { return IsBackButtonEnabled(); });
+    backBtn = BasicButton(Rez::RectFrom480x320(backButton), [this] {
+        return IsBackButtonEnabled() && loadingScreen->Opacity() < coveringOpacity;
+    });
     digBtn = BasicButton(Rez::RectFrom480x320(digButton),
                          [this] { return AreQuestButtonsEnabled() && state.hasShownMap; });
     mapBtn =

@@ -14,12 +14,10 @@ constexpr Label statusWords = LoadingCard::status.Moved(0, 24);
 
 void FadeTree(SceneObject& root, float opacity) {
     for (Renderer* renderer : root.FindInDescendants<Renderer>()) {
-        if (auto* text = renderer->Object().Find<BitmapMeshText>()) {
-            text->UpdateIfChanged();
+        if (auto* text = renderer->Object().Find<BitmapMeshText>())
             text->UpdateOpacity(opacity);
-        } else {
+        else
             renderer->OwnMaterial().color.a = opacity;
-        }
     }
 }
 

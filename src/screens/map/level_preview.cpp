@@ -20,11 +20,6 @@ constexpr Color tooExpensive{1, 0, 0};
 /// In pixels.
 constexpr float itemShadeInset = 1.5F;
 
-Rect MovedDown(Rect area, float distance) {
-    area.y += distance;
-    return area;
-}
-
 /// Brings the coin up against the end of the price.
 void PlaceCoinAfter(const BitmapMeshText& price, const Renderer& coin) {
     Vec3 position = coin.Object().Position();
@@ -38,7 +33,7 @@ LevelPreview::SlidingButton::SlidingButton(Rect area, const LevelPreview& previe
     : BasicButton(Rez::RectFrom480x320Bordered(area), std::move(enabled)), preview(preview) {}
 
 Rect LevelPreview::SlidingButton::GetRect() const {
-    return MovedDown(BasicButton::GetRect(), preview.GetSlideOffsetY());
+    return preview.SlideRect(BasicButton::GetRect());
 }
 
 LevelPreview::LevelPreview() {
@@ -68,13 +63,17 @@ void LevelPreview::MenuUpdate() {
 
 void LevelPreview::ButtonClicked(const Button& btn) {
     Game::GetInstance()->PlayButtonRelease();
-    if (&btn == &unlockLevelBtn) {
+    if (&btn == &unlockLevelBtn)
         ClickedUnlockLevelButton();
-        return;
-    }
+    else if (&btn == &playInsideBtn)
+        ClickedPlayButton();
+    else
+        sceneFadeOutTimer = 0;
+}
+
+void LevelPreview::ClickedPlayButton() {
     sceneFadeOutTimer = 0;
-    if (&btn == &playInsideBtn)
-        levels->FadeToLevel(levelId);
+    levels->FadeToLevel(levelId);
 }
 
 bool LevelPreview::IsUnlocked() const {
@@ -123,6 +122,11 @@ float LevelPreview::GetSlideOffsetY() const {
     return -SmoothStep(0, 1, FadeInOpacity() + FadeOutOpacity()) * Screen::Height();
 }
 
+Rect LevelPreview::SlideRect(Rect r) const {
+    r.y += GetSlideOffsetY();
+    return r;
+}
+
 void LevelPreview::UpdateMeshGUI() const {
     if (!meshes.previewGUI)
         return;
@@ -151,10 +155,11 @@ void LevelPreview::TryDrawOverlay() const {
     if (!IsEnabled())
         return;
     const float down = GetSlideOffsetY() / Rez::BorderedScale();
-    DrawPicture(MovedDown(panelArea, down), previewTexes.at(levelId));
-    Gui::DrawTexture(
-        Inside(Rez::RectFrom480x320Bordered(MovedDown(itemArea, down)), itemShadeInset), itemShade);
-    DrawPicture(MovedDown(panelArea, down), pictures.frame);
+    const Rect panel = SlideRect(Rez::RectFrom480x320Bordered(panelArea));
+    Gui::DrawTexture(panel, previewTexes.at(levelId));
+    Gui::DrawTexture(Inside(SlideRect(Rez::RectFrom480x320Bordered(itemArea)), itemShadeInset),
+                     itemShade);
+    Gui::DrawTexture(panel, pictures.frame);
     if (IsUnlocked()) {
         DrawButton(playInsideBtn, pictures.play.pressed, pictures.play.normal);
         DrawLabel(playCaption.Moved(0, down), Game::LocalizedText(TextKey::LEVELPREVIEW_PLAY));

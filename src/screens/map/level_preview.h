@@ -62,7 +62,18 @@ public:
     float ComputeOpacity() const { return (1 - FadeInOpacity()) * (1 - FadeOutOpacity()); }
     /// For the World Tour, that of every continent still locked; the sum may not fit an int.
     std::int64_t GetLevelPrice() const;
+    const std::string& GetDescriptionText() const;
+    /// In pixels: 0 when open, and minus the screen's height when closed.
+    float GetSlideOffsetY() const;
+    /// Where pixels of the panel at rest are now.
+    Rect SlideRect(Rect r) const;
     void TryDrawOverlay() const;
+
+    bool IsLevelUnlockEnabled() const { return !IsUnlocked(); }
+    bool IsPlayInsideButtonEnabled() const { return IsUnlocked(); }
+    /// Without the coins it does nothing.
+    void ClickedUnlockLevelButton() const;
+    void ClickedPlayButton();
 
     const Button& UnlockButton() const { return unlockLevelBtn; }
     const Button& BackButton() const { return backBtn; }
@@ -85,17 +96,13 @@ private:
 
     bool IsUnlocked() const;
     bool IsAffordable() const;
-    const std::string& GetDescriptionText() const;
-    /// In pixels: 0 when open, and minus the screen's height when closed.
-    float GetSlideOffsetY() const;
-    void ClickedUnlockLevelButton() const;
     void UpdateMeshGUI() const;
     void DrawOffer(float down) const;
 
     int levelId = Levels::levelIdNorthAmerica;
-    SlidingButton unlockLevelBtn{unlockArea, *this, [this] { return !IsUnlocked(); }};
+    SlidingButton unlockLevelBtn{unlockArea, *this, [this] { return IsLevelUnlockEnabled(); }};
     SlidingButton backBtn{backArea, *this};
-    SlidingButton playInsideBtn{playArea, *this, [this] { return IsUnlocked(); }};
+    SlidingButton playInsideBtn{playArea, *this, [this] { return IsPlayInsideButtonEnabled(); }};
     TexturePtr itemShade = CreateTexture(Color::Black(0.5F));
 };
 

@@ -64,13 +64,16 @@ bool LevelSelector::TakesTouches() const {
 
 void LevelSelector::ButtonClicked(const Button& btn) {
     Game::GetInstance()->PlayButtonRelease();
-    if (&btn == &backBtn) {
-        fadeOutToContinent = false;
-        sceneFadeOutTimer = 0;
-    }
+    if (&btn == &backBtn)
+        ClickedBackButton();
     for (const int levelId : Levels::AllLevelIds)
         if (&btn == &LevelButton(levelId))
             ClickedLevel(levelId);
+}
+
+void LevelSelector::ClickedBackButton() {
+    fadeOutToContinent = false;
+    sceneFadeOutTimer = 0;
 }
 
 void LevelSelector::ClickedLevel(int levelId) {
@@ -99,6 +102,35 @@ void LevelSelector::GoToContinent() {
         Persistent::SetShownIntro(1);
         Game::GetInstance()->GoToScene(Game::GetIntroName(), true);
     }
+}
+
+Rect LevelSelector::GetBadgeRect(int levelId) {
+    return Rez::RectFrom480x320Bordered(map_layout::badges.at(levelId));
+}
+
+Rect LevelSelector::GetMapRect(int levelId) {
+    return Rez::RectFrom480x320Bordered(map_layout::ContinentEntry(levelId).questMark);
+}
+
+Vec2 LevelSelector::BadgePosition(int levelId) {
+    return map_layout::badges.at(levelId).Center();
+}
+
+int LevelSelector::GetObtainedWorldTourRank() {
+    return Persistent::GetDisplayedRating(Levels::levelIdMultilane);
+}
+
+int LevelSelector::GetDisplayedWorldTourRank() {
+    // A full row of stars stays on the badge that it completed.
+    return std::max(GetObtainedWorldTourRank() - 1, 0) / Levels::maxStars;
+}
+
+int LevelSelector::GetDisplayedWorldTourStars() {
+    return GetObtainedWorldTourRank() - GetDisplayedWorldTourRank() * Levels::maxStars;
+}
+
+const TexturePtr& LevelSelector::GetDisplayedWorldTourBadge() const {
+    return ratingPictures.worldTourBadges.at(GetDisplayedWorldTourRank());
 }
 
 } // namespace fangrove

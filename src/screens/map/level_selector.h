@@ -76,8 +76,28 @@ public:
 
     /// As it stood when the map opened, so that a price never changes under the player's finger.
     int GetContinentPrice(int continentIndex) const { return continentPrices.at(continentIndex); }
+    /// Takes the saved prices, and asks the server for those of the next visit.
+    void UpdateContinentPrices();
+
+    /// Plays the level, or offers it for sale.
+    void ClickedLevel(int levelId);
+    void ClickedBackButton();
     /// Begins the run, and the fade-out into it.
     void FadeToLevel(int levelId);
+    /// By way of the introduction, the first time.
+    static void GoToContinent();
+
+    /// In GUI pixels: a level's badge, and the mark that it holds a treasure.
+    static Rect GetBadgeRect(int levelId);
+    static Rect GetMapRect(int levelId);
+    /// The badge's centre on the 480x320 screen.
+    static Vec2 BadgePosition(int levelId);
+
+    /// The World Tour's rating, from 0 to 20, is shown as one of four badges with up to five stars.
+    static int GetObtainedWorldTourRank();
+    static int GetDisplayedWorldTourRank();
+    static int GetDisplayedWorldTourStars();
+    const TexturePtr& GetDisplayedWorldTourBadge() const;
 
     const Button& LevelButton(int levelId) const { return levelBtns.at(levelId); }
     const Button& BackButton() const { return backBtn; }
@@ -93,10 +113,6 @@ private:
     void MenuUpdate() override;
     void ButtonClicked(const Button& btn) override;
     void OnGUI() override;
-
-    void UpdateContinentPrices();
-    void ClickedLevel(int levelId);
-    static void GoToContinent();
 
     void UpdateMeshGUI() const;
     void UpdateEntry(const EntryContainer& entry, int levelId, const LevelStanding& standing) const;

@@ -57,7 +57,7 @@ void LevelSelector::DrawContinent(int levelId) const {
     DrawBadge(levelId, pictures.badges.at(continent), standing.stars);
     DrawEntryButton(layout.button, levelId, pictures.continentButton, standing.unlocked);
     if (standing.holdsTreasure)
-        DrawPicture(layout.questMark, pictures.treasureMapIcon);
+        Gui::DrawTexture(GetMapRect(levelId), pictures.treasureMapIcon);
     DrawLabel(layout.name, Game::LocalizedText(TextKey::LEVELSELECT_CONTINENT1 + continent));
     DrawLabel(layout.place, Game::LocalizedText(TextKey::LEVELSELECT_LEVEL1 + continent));
     DrawLabel(layout.difficulty, difficultyTexts.at(continent), DifficultyTint(levelId, baseColor));
@@ -74,7 +74,7 @@ void LevelSelector::DrawContinent(int levelId) const {
 void LevelSelector::DrawWorldTour() const {
     constexpr int levelId = Levels::levelIdMultilane;
     const auto standing = LevelStanding::Of(levelId);
-    DrawBadge(levelId, ratingPictures.worldTourBadges.at(standing.badge), standing.stars);
+    DrawBadge(levelId, GetDisplayedWorldTourBadge(), standing.stars);
     DrawEntryButton(map_layout::tourButton, levelId, pictures.worldTourButton, standing.unlocked);
     DrawLabel(map_layout::tourName, Game::LocalizedText(TextKey::LEVELSELECT_WORLDTOUR_BUTTON));
     DrawLabel(map_layout::tourHeader, Game::LocalizedText(TextKey::LEVELSELECT_WORLDTOUR_HEADER));
@@ -83,9 +83,9 @@ void LevelSelector::DrawWorldTour() const {
 }
 
 void LevelSelector::DrawBadge(int levelId, const TexturePtr& badge, int stars) const {
-    DrawPicture(map_layout::badges.at(levelId), badge);
+    Gui::DrawTexture(GetBadgeRect(levelId), badge);
     if (stars > 0)
-        DrawPicture(map_layout::badges.at(levelId), ratingPictures.stars.at(stars - 1));
+        Gui::DrawTexture(GetBadgeRect(levelId), ratingPictures.stars.at(stars - 1));
 }
 
 void LevelSelector::DrawEntryButton(Rect area, int levelId, const Pictures::EntryButton& looks,

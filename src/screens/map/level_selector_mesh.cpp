@@ -21,7 +21,7 @@ void LevelSelector::UpdateMeshGUI() const {
     const WorldTourContainer& tour = meshes.worldTourContainer;
     const auto standing = LevelStanding::Of(Levels::levelIdMultilane);
     UpdateEntry(tour, Levels::levelIdMultilane, standing);
-    tour.logo->OwnMaterial().texture = ratingPictures.worldTourBadges.at(standing.badge);
+    tour.logo->OwnMaterial().texture = GetDisplayedWorldTourBadge();
     tour.ranking->UpdateText(RatingOverlay::DisplayedWorldTourTitle());
 
     meshes.backButton->isPressed = DisplayButtonPressed(backBtn);

@@ -3,18 +3,16 @@
 #include "game/game.h"
 #include "game/persistent.h"
 #include "game/treasure_quests.h"
+#include "screens/map/level_selector.h"
 
 namespace fangrove {
 
 LevelStanding LevelStanding::Of(int levelId) {
-    const int rating = Persistent::GetDisplayedRating(levelId);
-    // A full row of stars stays on the badge that it completed.
-    const int badge = std::max(rating - 1, 0) / Levels::maxStars;
     LevelStanding standing{
         .unlocked = Persistent::IsLevelUnlocked(levelId),
         .highscore = Persistent::GetHighscore(levelId),
-        .stars = rating - badge * Levels::maxStars,
-        .badge = badge,
+        .stars = levelId == Levels::levelIdMultilane ? LevelSelector::GetDisplayedWorldTourStars()
+                                                     : Persistent::GetDisplayedRating(levelId),
         .holdsTreasure =
             TreasureQuests::IsQuestRunning() && TreasureQuests::GetQuestLevelId() == levelId,
     };

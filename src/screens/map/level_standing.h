@@ -10,10 +10,8 @@ namespace fangrove {
 struct LevelStanding {
     bool unlocked = false;
     int highscore = 0;
-    /// From 0 to 5, as last shown to the player.
+    /// On its badge: from 0 to 5, as last shown to the player.
     int stars = 0;
-    /// Which of the World Tour's four badges the stars lie on.
-    int badge = 0;
     bool holdsTreasure = false;
     std::optional<FriendScore> bestFriend;
 

@@ -6,7 +6,7 @@
 #include "platform/core/text.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene_object.h"
-#include "screens/map/map_layout.h"
+#include "screens/map/level_selector.h"
 
 namespace fangrove {
 namespace {
@@ -44,6 +44,11 @@ bool IsWorldTour(int levelId) {
     return levelId == Levels::levelIdMultilane;
 }
 
+/// Half a star is added, so that the last one needs no perfect score.
+int StarsFor(float share, int maxStars) {
+    return FloorToInt((static_cast<float>(maxStars) + 0.5F) * share);
+}
+
 } // namespace
 
 Rect RatingLayout::Place(int index) const {
@@ -70,11 +75,22 @@ std::vector<TexturePtr> RatingOverlay::Pictures::Earned(int levelId, int index) 
 }
 
 int RatingOverlay::ComputeRating(int levelId) {
-    const float ratio = Clamp01(static_cast<float>(Persistent::GetHighscore(levelId)) /
-                                static_cast<float>(Game::GetLevelMaxScore(levelId)));
-    // The World Tour's first titles come quickly, and the last star needs no perfect score.
-    const float share = IsWorldTour(levelId) ? std::sqrt(ratio) : ratio;
-    return FloorToInt((static_cast<float>(RatingLayout::Of(levelId).places) + 0.5F) * share);
+    return IsWorldTour(levelId) ? ComputeRatingWorldTour() : ComputeRatingContinent(levelId);
+}
+
+int RatingOverlay::ComputeRatingContinent(int levelId) {
+    return StarsFor(Clamp01(LevelScoreRatio(levelId)), Levels::maxStars);
+}
+
+int RatingOverlay::ComputeRatingWorldTour() {
+    // The root makes the first titles come quickly.
+    const float ratio = Clamp01(LevelScoreRatio(Levels::levelIdMultilane));
+    return StarsFor(std::sqrt(ratio), Levels::maxWorldTourRating);
+}
+
+float RatingOverlay::LevelScoreRatio(int levelId) {
+    return static_cast<float>(Persistent::GetHighscore(levelId)) /
+           static_cast<float>(Game::GetLevelMaxScore(levelId));
 }
 
 const std::string& RatingOverlay::LookupWorldTourTitle(int rating) {
@@ -142,10 +158,13 @@ float RatingOverlay::ComputeOpacity() const {
            (1 - Clamp01((displayTimer - FadeOutDelay()) / fadeOutDuration));
 }
 
+float RatingOverlay::ComputeStarValue() const {
+    return Lerp(static_cast<float>(displayed), static_cast<float>(obtained),
+                (displayTimer - growStart) / GrowDuration());
+}
+
 float RatingOverlay::Growth(int index) const {
-    const float stars = Lerp(static_cast<float>(displayed), static_cast<float>(obtained),
-                             (displayTimer - growStart) / GrowDuration());
-    return Clamp01(stars - static_cast<float>(index));
+    return Clamp01(ComputeStarValue() - static_cast<float>(index));
 }
 
 std::string RatingOverlay::HeaderText() const {
@@ -193,7 +212,7 @@ void RatingOverlay::DrawEarned(int index, float opacity) const {
     const float collectDelay = FadeOutDelay() - collectDuration;
     const float flown = index < displayed ? 0 : (displayTimer - collectDelay) / collectDuration;
     const Vec2 center = Lerp(RatingLayout::Of(levelId).Place(index).Center(),
-                             map_layout::badges.at(levelId).Center(), flown);
+                             LevelSelector::BadgePosition(levelId), flown);
     const float size = placeSize * Growth(index) * Lerp(1, 0.5F, flown);
     for (const TexturePtr& picture : pictures.Earned(levelId, index))
         DrawPicture(Rect::Centered(center, Vec2(size)), picture, opacity * Growth(index));

@@ -57,12 +57,20 @@ public:
 
     /// What the level's high score earns: up to 5 for a continent, up to 20 for the World Tour.
     static int ComputeRating(int levelId);
+    static int ComputeRatingContinent(int levelId);
+    static int ComputeRatingWorldTour();
+    /// The level's high score over the most that it can give.
+    static float LevelScoreRatio(int levelId);
     static const std::string& LookupWorldTourTitle(int rating);
     static const std::string& DisplayedWorldTourTitle();
 
     /// The map calls these, in its update and in its GUI pass.
     void UpdateAnimation();
     void TryDrawOverlay() const;
+
+    /// Rises from the stars shown before to those earned, as the new ones grow.
+    float ComputeStarValue() const;
+    float ComputeOpacity() const;
 
 private:
     void Start() override;
@@ -72,7 +80,6 @@ private:
 
     float GrowDuration() const;
     float FadeOutDelay() const;
-    float ComputeOpacity() const;
     /// How far a place's star has grown, from 0 to 1.
     float Growth(int index) const;
     std::string HeaderText() const;

@@ -66,6 +66,10 @@ void Slideshow::ChooseTarget() {
         const bool pagesBack = Game::TouchPosition().x < leftTouchRatio * Screen::Width();
         targetPicturePosition += pagesBack ? -1 : 1;
     }
+    ClampPictureTarget();
+}
+
+void Slideshow::ClampPictureTarget() {
     targetPicturePosition =
         std::clamp(targetPicturePosition, 0.0F, static_cast<float>(numberOfPictures));
 }
@@ -92,7 +96,9 @@ float Slideshow::EndProgress() const {
     return currentPicturePosition - static_cast<float>(numberOfPictures - 1);
 }
 
-void Slideshow::UpdateMeshGUI() const {
+void Slideshow::UpdateMeshGUI() {
+    if (meshElements.slideOffsetReference)
+        meshElements.pictureOffset = meshElements.slideOffsetReference->LocalPosition();
     ShowAtOpacity(*meshElements.background, 1 - Clamp01(EndProgress()));
     meshElements.loading->Object().SetActive(EndProgress() >= 0);
     for (int picture = 0; picture < numberOfPictures; ++picture) {

@@ -14,7 +14,8 @@ struct SlideshowContainer {
     Handle<Renderer> fadeOverlay;
     /// Each slide with its frame and words.
     std::vector<Handle<SceneObject>> pictures;
-    /// Where the slide after the centred one lies.
+    /// Where the slide after the centred one lies: at the reference, if there is one.
+    Handle<SceneObject> slideOffsetReference;
     Vec3 pictureOffset{0};
 };
 
@@ -46,6 +47,8 @@ public:
 
     /// At k, picture k is in the middle.
     float Position() const { return currentPicturePosition; }
+    /// Keeps it from the first picture to just past the last.
+    void ClampPictureTarget();
     /// Where one of a slide's lines stands.
     static Label CaptionPlace(std::size_t line, std::size_t lineCount);
 
@@ -69,7 +72,7 @@ private:
     bool IsInView(int picture) const { return std::abs(SlideOffset(picture)) < 1; }
     /// From 0, with the last picture in the middle, to 1 when it has left.
     float EndProgress() const;
-    void UpdateMeshGUI() const;
+    void UpdateMeshGUI();
     void DrawSlide(int picture, float opacity) const;
 
     bool wasTouched = false;

@@ -56,6 +56,8 @@ void StatsMenu::SetupMeshGUI() const {
     meshElements.worldTourTitleText->UpdateText(
         FormatText(Game::LocalizedText(TextKey::STATS_WORLDTOURTITLE),
                    {RatingOverlay::DisplayedWorldTourTitle()}));
+    meshElements.achievementLeftButton->Toggle(false);
+    meshElements.leaderboardButton->Toggle(false);
 }
 
 void StatsMenu::Update() {
@@ -93,7 +95,8 @@ void StatsMenu::OnGUI() {
     DrawLabel(treasuresLabel,
               fmt::format("{} treasures found", TreasureQuests::GetQuestsCompletedTotal()));
     DrawLabel(rankLabel, "World Tour Rank: " + RatingOverlay::DisplayedWorldTourTitle());
-    DrawButton(achievementsBtnCenter, achievementsPictures.pressed, achievementsPictures.normal);
+    DrawButton(Rez::RectFrom480x320Bordered(achievementsDisplayAreaCenter), achievementsBtnCenter,
+               achievementsPictures.pressed, achievementsPictures.normal);
     DrawLabel(achievementsCaption, Game::LocalizedText(TextKey::STATS_ACHIEVEMENTS_BUTTON));
     DrawButton(backBtn, backPictures.pressed, backPictures.normal);
     DrawBlackOverlay();

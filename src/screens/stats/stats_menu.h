@@ -13,6 +13,9 @@ struct StatsContainer {
     /// By type id.
     std::array<Handle<BitmapMeshText>, speciesCount> snakeCounts;
     Handle<MeshButton> backButton;
+    /// These two stand side by side, and are hidden in favour of the one in the centre.
+    Handle<MeshButton> achievementLeftButton;
+    Handle<MeshButton> leaderboardButton;
     Handle<MeshButton> achievementCenterButton;
     Handle<BitmapMeshText> treasureCountText;
     Handle<BitmapMeshText> worldTourTitleText;
@@ -23,9 +26,12 @@ struct StatsContainer {
 class StatsMenu : public MenuScreen {
 public:
     static constexpr Rect achievementsArea{170, 273, 140, 35.5F};
+    /// The immediate path's button is slimmer than its hit rectangle.
+    static constexpr Rect achievementsDisplayAreaCenter{170, 281, 140, 19.5F};
     static constexpr Label treasuresLabel{240, 232, TextAnchor::UpperCenter, 15, 0.15F, 440};
     static constexpr Label rankLabel{240, 252, TextAnchor::UpperCenter, 15, 0.15F, 440};
-    static constexpr Label achievementsCaption = Label::CenteredOn(achievementsArea, 16, 0.125F);
+    static constexpr Label achievementsCaption =
+        Label::CenteredOn(achievementsDisplayAreaCenter, 16, 0.11F);
 
     /// A column to each continent: its two snakes, then its spider.
     static Rect PortraitArea(int typeId);
