@@ -70,4 +70,5 @@ def develop(layers, shot):
     over = np.maximum(light - SHOULDER, 0)
     picture = srgb(light - over + (1 - SHOULDER) * np.tanh(over / (1 - SHOULDER)))
     picture += 0.18 * (smoothstep(0, 1, picture) - picture)
-    return picture * (1 - mood.vignette * smoothstep(0.25, 0.8, np.hypot(x - .5, y - .5)))[..., None]
+    corners = smoothstep(0.25, 0.8, np.hypot(x - 0.5, y - 0.5))
+    return picture * (1 - mood.vignette * corners)[..., None]

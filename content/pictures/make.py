@@ -1,4 +1,4 @@
-"""Renders the stills. Name pictures after `--`, or patterns such as 'intro_*', to make only those."""
+"""Renders the stills. Names or patterns such as 'intro_*' after `--` choose among them."""
 
 import contextlib
 import fnmatch
@@ -52,7 +52,7 @@ def main():
             pixels = marks.drawn_over(pixels, picture.marks)
         image = Image.fromarray(np.rint(pixels.clip(0, 1) * 255).astype(np.uint8))
         path = (STILLS if name in SOURCES else scene.ASSETS / "pictures") / f"{name}.jpg"
-        quality = 92 if name in SOURCES or name in screens.PORTRAITS else 85
+        quality = 92 if name in SOURCES or name in screens.PORTRAITS else 83
         image.resize(picture.size, Image.LANCZOS).save(path, quality=quality, optimize=True)
         print(f"{path.name}: {path.stat().st_size // 1000} kB", flush=True)
 

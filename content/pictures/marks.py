@@ -34,7 +34,8 @@ def stamp(canvas, name, x, y, height, tint="white", opacity=1.0, turn=0):
 
 
 def ring(canvas, x, y, tint=PALE_GOLD, opacity=1.0):
-    canvas.lay(INK, 0.3 * opacity * fade(np.hypot(canvas.x - x, canvas.y - y), RING / 2, RING / 2.2))
+    inside = fade(np.hypot(canvas.x - x, canvas.y - y), RING / 2, RING / 2.2)
+    canvas.lay(INK, 0.3 * opacity * inside)
     stamp(canvas, "compass_ring", x, y, RING, tint, opacity)
 
 

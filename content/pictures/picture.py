@@ -8,7 +8,8 @@ from modelling.colour import mix
 
 from . import darkroom
 
-WIDE, SLIDE, PREVIEW, OUTCOME, PORTRAIT = (1800, 900), (1200, 800), (804, 720), (876, 608), (192, 192)
+WIDE, SLIDE = (1800, 900), (1200, 800)
+PREVIEW, OUTCOME, PORTRAIT = (804, 720), (876, 608), (192, 192)
 SLANT = 0.12  # of the seams between shots
 
 

@@ -49,6 +49,7 @@ class Continent:
     def __init__(self, name):
         path = scene.ASSETS / "continents" / name
         self.air = json.loads(path.with_suffix(".json").read_text())
+        # Any other shading makes the importer use a name that numpy has dropped.
         bpy.ops.import_scene.gltf(filepath=str(path.with_suffix(".glb")), import_shading="FLAT")
         imported = list(bpy.context.selected_objects)
         bpy.context.view_layer.update()

@@ -1,17 +1,17 @@
 """The stills of the menus, the loading screens and the overlays."""
 
 from .picture import OUTCOME, PORTRAIT, PREVIEW, WIDE, Picture
-from .poses import darting, fleeing, hissing, leaping, on_web, ready, springing
+from .poses import darting, fleeing, hissing, leaping, on_web, ready
 from .shot import Actor, Lens, Mood, Shot
 
 MENACE = Mood("70506c", "e0a888", rim="ffb070", vignette=0.5)
 
 # The logo covers the top of the middle, and the buttons the bottom.
 TITLE = {"title": Picture(WIDE, [Shot(
-    "south_america", 66, Lens(0.86, (0.565, 0.585), pitch=-1, angle=36, blur=0.009),
-    [Actor("jararacussu", darting(gape=0.85, pitch=-14), turn=-52),
-     Actor("golden_silk_orb_weaver", on_web(-60, size=1.5), turn=20,
-           place=(-1.72, 0.6, -0.52), size=0.8)],
+    "south_america", 66, Lens(0.98, (0.505, 0.575), pitch=-1, angle=36, blur=0.009),
+    [Actor("jararacussu", darting(gape=0.85, pitch=-14), turn=-46),
+     Actor("golden_silk_orb_weaver", on_web(-60, size=1.7), turn=20,
+           place=(-1.45, 1.1, -0.6), size=0.8)],
     Mood("204868", "88b8b0", key=1.2, rim="ffd890", glow=(0.46, -0.12, 0.62, "c89038"), rays=0.8,
          vignette=0.55))])}
 
@@ -19,23 +19,24 @@ TITLE = {"title": Picture(WIDE, [Shot(
 def _loading(continent, metres, actor, x):
     """The facts cover the lower half, and the status the middle."""
     return Picture(WIDE, [
-        Shot(continent, metres, Lens(0.95, (x, 0.3), pitch=-5, blur=0.008), [actor],
+        Shot(continent, metres, Lens(1.1, (x, 0.3), pitch=-5, blur=0.008), [actor],
              Mood(pool=(0.5, 0.22, 0.5)))])
 
 
 LOADING = {f"loading_{arguments[0]}": _loading(*arguments) for arguments in (
-    ("north_america", 69, Actor("western_diamondback", hissing(0.8), turn=15), 0.28),
-    ("south_america", 58, Actor("tommygoff", hissing(0.8), turn=-85), 0.73),
+    ("north_america", 41, Actor("western_diamondback", hissing(0.6), turn=15), 0.285),
+    ("south_america", 58, Actor("tommygoff", ready(), turn=-80), 0.725),
     ("africa", 42, Actor("black_mamba", hissing(0.8), turn=15), 0.28),
-    ("asia", 84, Actor("king_cobra", hissing(0.6), turn=-58), 0.73),
-    ("australia", 44, Actor("taipan", hissing(0.6), turn=15), 0.28),
+    ("asia", 84, Actor("king_cobra", hissing(0.6), turn=-58), 0.725),
+    ("australia", 1, Actor("taipan", ready(tongue=0.7), turn=15), 0.29),
 )}
 
 
 def _preview(continent, metres, actor, x):
     """The price covers the bottom quarter."""
     return Picture(PREVIEW, [
-        Shot(continent, metres, Lens(1.12, (x, 0.28), pitch=-4, angle=38, blur=0.006), [actor])])
+        Shot(continent, metres, Lens(1.12, (x, 0.28), pitch=-4, angle=38, blur=0.006), [actor],
+             Mood(pool=(0.35, 1.05, 0.4)))])
 
 
 def _vista(continent, metres, yaw):
@@ -54,41 +55,44 @@ PREVIEWS = {f"preview_{arguments[0]}": _preview(*arguments) for arguments in (
     _vista("asia", 71, 8), _vista("australia", 44, 14)])}
 
 
-def _portrait(species, continent, metres):
-    backdrop = Mood("9890a0", "d8d0c8", vignette=0.45)
-    if species in SPIDER_HOMES:
-        lens, actor = Lens(0.52, (0.53, 0.39), blur=0.05), Actor(species, on_web(55))
-        backdrop = Mood()
+def _portrait(species, continent, metres, pose):
+    """Only snakes are given a pose."""
+    if pose:
+        shot = Shot(continent, metres, Lens(0.44, (0.5, 0.36), pitch=-8, blur=0.06),
+                    [Actor(species, pose, turn=42)], Mood("9890a0", "d8d0c8", key=1.25))
     else:
-        lens = Lens(0.5, (0.5, 0.36), pitch=-8, blur=0.05)
-        actor = Actor(species, ready(yaw=0, tongue=0.6) if metres % 2 else hissing(0.5, yaw=0), turn=42)
-    return Picture(PORTRAIT, [Shot(continent, metres, lens, [actor], backdrop)], oversampling=2)
+        shot = Shot(continent, metres, Lens(0.44, (0.57, 0.34), blur=0.06),
+                    [Actor(species, on_web(35))], Mood("c0c0d0"))
+    return Picture(PORTRAIT, [shot], oversampling=2)
 
 
-CONTINENTS = ("north_america", "south_america", "africa", "asia", "australia")
-SNAKES = (("western_diamondback", "eastern_diamondback"), ("jararacussu", "tommygoff"),
-          ("green_mamba", "black_mamba"), ("king_cobra", "indian_cobra"), ("taipan", "tiger_snake"))
-SPIDER_HOMES = ("black_widow", "golden_silk_orb_weaver", "bark_spider", "signature_spider", "redback")
+NATIVES = {
+    "north_america": ("western_diamondback", "eastern_diamondback", "black_widow"),
+    "south_america": ("jararacussu", "tommygoff", "golden_silk_orb_weaver"),
+    "africa": ("green_mamba", "black_mamba", "bark_spider"),
+    "asia": ("king_cobra", "indian_cobra", "signature_spider"),
+    "australia": ("taipan", "tiger_snake", "redback"),
+}
+SITTINGS = ((35, ready(yaw=0, tongue=0.6)), (60, hissing(0.5, yaw=0)), (85, None))
 PORTRAITS = {
-    f"portrait_{species}": _portrait(species, continent, metres)
-    for continent, snakes, spider in zip(CONTINENTS, SNAKES, SPIDER_HOMES)
-    for species, metres in zip((*snakes, spider), (35, 60, 85))}
+    f"portrait_{species}": _portrait(species, continent, *sitting)
+    for continent, natives in NATIVES.items() for species, sitting in zip(natives, SITTINGS)}
 
 # A box shows its still on the right when the creature is caught, and otherwise along the top.
-TRIUMPH = Mood("584838", "907850", rim="ffd880", glow=(0.8, 0.36, 0.36, "e8a838"), rays=0.7)
+TRIUMPH = Mood("504030", "786040", rim="ffd880", glow=(0.8, 0.36, 0.36, "e8a838"), rays=0.7)
 PAIN = Mood("601018", "a83828", rim="ff6040", glow=(0.5, 0.26, 0.36, "d03010"), rays=0.6)
 LOSS = Mood("6870a0", "b8c0e0", key=0.8, rim="c8d8ff")
 OUTCOMES = {f"outcome_{name}": Picture(OUTCOME, [shot]) for name, shot in {
-    "snake_caught": Shot("south_america", 62, Lens(1.0, (0.79, 0.33), blur=0.02),
+    "snake_caught": Shot("asia", 62, Lens(1.0, (0.79, 0.33), blur=0.02),
                          [Actor("king_cobra", hissing(0.7), turn=-62)], TRIUMPH),
-    "snake_bitten": Shot("africa", 62, Lens(0.8, (0.48, 0.21), blur=0.02),
-                         [Actor("western_diamondback", springing(), turn=-58)], PAIN),
+    "snake_bitten": Shot("north_america", 62, Lens(0.92, (0.5, 0.26), blur=0.02),
+                         [Actor("western_diamondback", darting(gape=0.9), turn=-58)], PAIN),
     "snake_escaped": Shot("africa", 35, Lens(1.45, (0.78, 0.26), pitch=-10),
                           [Actor("green_mamba", fleeing(), turn=98)], LOSS),
-    "spider_caught": Shot("south_america", 62, Lens(0.75, (0.79, 0.4), blur=0.02),
-                          [Actor("black_widow", on_web(110))], TRIUMPH),
+    "spider_caught": Shot("north_america", 62, Lens(0.46, (0.8, 0.42), blur=0.02),
+                          [Actor("black_widow", on_web(110, size=0.55))], TRIUMPH),
     "spider_bitten": Shot("africa", 62, Lens(0.62, (0.5, 0.3), blur=0.02),
                           [Actor("bark_spider", leaping(0.6))], PAIN),
-    "spider_escaped": Shot("asia", 35, Lens(1.0, (0.42, 0.4), subject=(0, 0, 1.35)),
+    "spider_escaped": Shot("australia", 35, Lens(1.0, (0.42, 0.4), subject=(0, 0, 1.35)),
                            [Actor("redback", on_web(25, 0.33, 0.16))], LOSS),
 }.items()}

@@ -1,12 +1,16 @@
 """The story and the introduction. A caption covers each slide below y = 258 of the layout."""
 
+from interface.canvas import fade
+
 from . import marks
 from .picture import SLIDE, Picture
 from .poses import drawn_back, hissing, on_web, ready, springing, striking
 from .screens import MENACE
 from .shot import Actor, Lens, Mood, Shot
 
-DUSK = Mood("384080", "c8a0b0", key=0.55, rim="ff9848", glow=(0.28, 0.36, 0.16, "ffa038"), vignette=0.5)
+DUSK = Mood("384080", "c8a0b0", key=0.4, rim="ff9848", glow=(0.28, 0.36, 0.16, "ffa038"),
+            vignette=0.5)
+UNDERGROWTH = Mood("8898b0", "c0d0c8", key=1.2)
 SUNRISE = Mood("a088b8", "ffe8c0", glow=(0.42, 0.2, 0.3, "ffc878"), rays=0.5)
 
 
@@ -23,7 +27,7 @@ def _enraging(canvas):
 
 
 def _feint(canvas):
-    marks.arrow(canvas, (250, 100), (235, 50), (182, 42))
+    marks.arrow(canvas, (285, 112), (255, 72), (192, 74))
     marks.holding(canvas, 360, 140)
 
 
@@ -40,7 +44,7 @@ def _bite(canvas):
 
 
 def _goal(canvas):
-    canvas.shade(1 - 0.45 * marks.fade(abs(canvas.y - 200), 70, 20))
+    canvas.shade(1 - 0.45 * fade(abs(canvas.y - 200), 70, 20))
     for n in range(5):
         marks.stamp(canvas, "encounter_success", 62 + 50 * n, 205, 44)
     marks.arrow(canvas, (298, 205), (312, 205), (326, 205))
@@ -55,7 +59,7 @@ def _land(continent, metres, actor, x=0.5):
 
 SLIDES = {
     "story_1": Picture(SLIDE, [Shot(
-        "africa", 4, Lens(1.1, (0.7, 0.54), pitch=-9, angle=38, subject=(0, 0, 0.25)),
+        "africa", 4, Lens(1.2, (0.72, 0.52), pitch=-9, angle=38, subject=(0, 0, 0.25)),
         [Actor("serum_crate", turn=-24)], DUSK)]),
     "story_2": Picture(SLIDE, [Shot(
         "north_america", 64, Lens(0.62, (0.52, 0.4), pitch=2, blur=0.02),
@@ -73,14 +77,14 @@ SLIDES = {
     "intro_1": Picture(SLIDE, [Shot(
         "north_america", 44, Lens(1.6, pitch=-7, blur=0.001, subject=(0, 0, 1.15)))], _walking),
     "intro_2": Picture(SLIDE, [Shot(
-        "africa", 62, Lens(1.0, (0.35, 0.26), pitch=-6),
+        "africa", 62, Lens(1.1, (0.37, 0.25), pitch=-6),
         [Actor("green_mamba", hissing(0.45), turn=20)])], _enraging),
     "intro_3": Picture(SLIDE, [Shot(
-        "south_america", 60, Lens(1.15, (0.27, 0.27), pitch=-6),
-        [Actor("tommygoff", drawn_back(), turn=48)])], _feint),
+        "south_america", 60, Lens(1.2, (0.27, 0.25), pitch=-6, blur=0.014),
+        [Actor("tommygoff", drawn_back(), turn=48)], UNDERGROWTH)], _feint),
     "intro_4": Picture(SLIDE, [Shot(
-        "south_america", 60, Lens(0.9, (0.52, 0.33), pitch=-6),
-        [Actor("tommygoff", striking(0.85, yaw=12), turn=36)])], _lunge),
+        "south_america", 60, Lens(0.9, (0.52, 0.33), pitch=-6, blur=0.014),
+        [Actor("tommygoff", striking(0.85, yaw=12), turn=36)], UNDERGROWTH)], _lunge),
     "intro_5": Picture(SLIDE, [Shot(
         "australia", 62, Lens(0.6, (0.5, 0.38), pitch=-5, roll=8, blur=0.016),
         [Actor("tiger_snake", springing(), turn=52)], MENACE)], _bite),
