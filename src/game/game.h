@@ -113,7 +113,7 @@ public:
     void InitGame() { run.ResetCounters(); }
 
     // Outcomes. Each waits until it is committed, or taken back for a price.
-    void SnakeWon(Handle<ScoredCreature> snake);
+    void SnakeWon(const Handle<ScoredCreature>& snake);
     void SnakeEscaped(Handle<ScoredCreature> snake);
     void SnakeBitten(Handle<ScoredCreature> snake);
     void TryCommitOutcome();

@@ -47,7 +47,7 @@ void Game::InitMultilane() {
     run.currentSceneId = 0;
 }
 
-void Game::SnakeWon(Handle<ScoredCreature> snake) {
+void Game::SnakeWon(const Handle<ScoredCreature>& snake) {
     RecordOutcome(Outcome::Caught, snake);
     if (const int typeId = snake->GetTypeId(); typeId < 0)
         Log::Error("Incorrect creature typeid {}", typeId);

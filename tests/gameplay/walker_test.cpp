@@ -105,7 +105,14 @@ TEST_F(WalkerTest, TheSpaceApproachTurnsTheShortWayToTheAnchorAndGivesTheCameraB
     AddEvent(0.5F);
     LinkEvents();
 
-    HoldUntilEncounter();
+    Press(center);
+    // Slow and fast frames in turn must not distort the speed that the flight starts with.
+    for (bool slow = false; !player.GetEncounter(); slow = !slow) {
+        clock.frameTime = slow ? 0.1 : 0.001;
+        RunFrames();
+    }
+    EXPECT_EQ(log.Count("Tagent too long"), 0);
+    clock.frameTime = 0.02;
     while (snake.GetTimeReached() < 0) {
         RunFrames();
         ASSERT_GT(camera.Forward().z, 0.9F);

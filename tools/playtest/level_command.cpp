@@ -56,7 +56,7 @@ void RunLevel(Arguments& arguments) {
 
     SimulatedPlayer player(runtime);
     try {
-        do {
+        for (bool again = true; again; again = !once) {
             const double load = Load(runtime, continent);
             std::vector<double> frames;
             player.hand.onFrame = [&, stopwatch = RealClock()]() mutable {
@@ -67,7 +67,7 @@ void RunLevel(Arguments& arguments) {
             };
             player.level.PlayContinent();
             Report(load, frames);
-        } while (!once);
+        }
     } catch (const WindowClosed&) {
         Log::Info("The window was closed");
     }

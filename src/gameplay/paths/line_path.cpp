@@ -57,6 +57,7 @@ std::vector<LinePath::PathNode> LinePath::CollectNodes() const {
 
 void LinePath::ComputeCurves() {
     std::vector<BezierControl> leaving;
+    leaving.reserve(pathNodes.size());
     for (const PathNode& node : pathNodes)
         leaving.push_back({node.position, ToEuler(node.rotation)});
     for (std::size_t i = 1; i + 1 < leaving.size(); ++i) {

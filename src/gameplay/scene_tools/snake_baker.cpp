@@ -17,19 +17,20 @@ void SnakeBaker::Bake() {
             BakeMarker(*marker);
 }
 
-const SceneObject& SnakeBaker::PoseOf(const SceneObject& marker) const {
+const SceneObject* SnakeBaker::FindPoseChild(const SceneObject& marker) const {
     if (childprefix.empty())
-        return marker;
+        return nullptr;
     Log::Info("Searching for prefix in: {}", marker.name);
     for (const SceneObject* child : marker.Children())
         if (child->name.starts_with(childprefix))
-            return *child;
+            return child;
     Log::Error("Could not find child from prefix...");
-    return marker;
+    return nullptr;
 }
 
 void SnakeBaker::BakeMarker(const SceneObject& marker) const {
-    const SceneObject& pose = PoseOf(marker);
+    const SceneObject* child = FindPoseChild(marker);
+    const SceneObject& pose = child ? *child : marker;
     SceneObject& placed = Scene::Instantiate(eventTemplate);
     placed.SetParent(&Object());
     placed.SetLocalScale(pose.LocalScale());

@@ -25,7 +25,8 @@ public:
 
 private:
     void Start() override { Bake(); }
-    const SceneObject& PoseOf(const SceneObject& marker) const;
+    /// Null when the marker itself gives the pose.
+    const SceneObject* FindPoseChild(const SceneObject& marker) const;
     void BakeMarker(const SceneObject& marker) const;
 
     bool baked = false;

@@ -1,5 +1,4 @@
 #include "gameplay/walker/camera_control.h"
-#include "platform/core/time.h"
 #include "platform/draw/camera.h"
 
 #include <algorithm>
@@ -33,7 +32,7 @@ void CameraControl::ComputeEncounterSlowdown(const SnakeEvent& event, float time
     camLocal = camera.Local();
     approach =
         ComputeBezierSlowdown(camera.Position(), ToEuler(camera.Rotation()), anchor->Position(),
-                              ToEuler(anchor->Rotation()), displacement / Time::Delta(),
+                              ToEuler(anchor->Rotation()), velocity,
                               tangentLimit * glm::distance(camera.Position(), anchor->Position()));
     state->enabled = false;
     Log::Info("Bezier space slowdown over: {} seconds.", approach.duration);

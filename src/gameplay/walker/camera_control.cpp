@@ -39,7 +39,10 @@ void CameraControl::Start() {
 
 void CameraControl::Update() {
     const Vec3 position = Object().Position();
-    displacement = position - std::exchange(oldPosition, position);
+    // The rig moves after the updates, so what is seen now took the last frame's time, not this
+    // one's. After a slow frame the difference would fling the camera past its creature.
+    velocity = (position - std::exchange(oldPosition, position)) /
+               std::exchange(lastFrameTime, Time::Delta());
     ReadTouch();
 
     if (encountering) {

@@ -119,7 +119,9 @@ private:
     float speed = 0;
     double lastWalkTime = notANumber;
     Vec3 oldPosition{0};
-    Vec3 displacement{0};
+    /// Over the frame before this one.
+    Vec3 velocity{0};
+    float lastFrameTime = 1;
     float walkSoundCooldown = 0;
 
     bool touched = false;

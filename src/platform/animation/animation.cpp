@@ -123,25 +123,27 @@ void Animation::MixLayers() {
             layers.insert(state.layer);
 
     for (const int layer : layers) {
-        for (const AnimationState& state : states) {
-            if (state.layer != layer || !Contributes(state, BlendMode::Blend))
-                continue;
-            const float time = state.SampleTime();
-            for (const auto& channel : state.clip->channels) {
-                Mix& mix = mixes.at(channel.node)[static_cast<int>(channel.property)];
-                const float weight = state.weight * (1 - mix.weightAbove);
-                if (weight <= 0)
-                    continue;
-                const Vec4 value = channel.Sample(time);
-                const bool longWayRound =
-                    channel.property == Property::Rotation && glm::dot(mix.sum, value) < 0;
-                mix.sum += value * (longWayRound ? -weight : weight);
-                mix.weight += weight;
-            }
-        }
+        for (const AnimationState& state : states)
+            if (state.layer == layer && Contributes(state, BlendMode::Blend))
+                MixIn(state);
         for (auto& properties : mixes)
             for (Mix& mix : properties)
                 mix.weightAbove = mix.weight;
+    }
+}
+
+void Animation::MixIn(const AnimationState& state) {
+    const float time = state.SampleTime();
+    for (const auto& channel : state.clip->channels) {
+        Mix& mix = mixes.at(channel.node)[static_cast<int>(channel.property)];
+        const float weight = state.weight * (1 - mix.weightAbove);
+        if (weight <= 0)
+            continue;
+        const Vec4 value = channel.Sample(time);
+        const bool longWayRound =
+            channel.property == Property::Rotation && glm::dot(mix.sum, value) < 0;
+        mix.sum += value * (longWayRound ? -weight : weight);
+        mix.weight += weight;
     }
 }
 

@@ -53,6 +53,7 @@ private:
     void Animate() override;
     AnimationState& Require(std::string_view name);
     void MixLayers();
+    void MixIn(const AnimationState& state);
     void ApplyMix();
     void ApplyAdditive(const AnimationState& state);
 

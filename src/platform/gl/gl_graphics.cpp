@@ -37,6 +37,7 @@ void SetFontUniforms(GlProgram& program, const Material& material) {
 
 std::vector<Mat4> BoneMatrices(const Skin& skin) {
     std::vector<Mat4> matrices;
+    matrices.reserve(skin.bones.size());
     for (std::size_t i = 0; i < skin.bones.size(); ++i)
         matrices.push_back(skin.bones[i]->WorldMatrix() * skin.inverseBindMatrices[i]);
     return matrices;

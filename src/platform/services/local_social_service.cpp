@@ -7,7 +7,7 @@ namespace fangrove {
 namespace {
 
 template <class Callback, class Result>
-void Answer(Callback callback, Result result) {
+void Answer(Callback callback, const Result& result) {
     Application::Post([callback = std::move(callback), result] { callback(result); });
 }
 

@@ -7,7 +7,7 @@ namespace {
 constexpr double secondsBetweenAttempts = 2;
 
 template <class T>
-T ValueOr(const PrefValues& values, std::string_view key, T fallback) {
+T ValueOr(const PrefValues& values, std::string_view key, const T& fallback) {
     const auto found = values.find(key);
     const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : fallback;
@@ -42,8 +42,8 @@ float Prefs::GetFloat(std::string_view key, float fallback) {
     return ValueOr(Current().values, key, fallback);
 }
 
-std::string Prefs::GetString(std::string_view key, std::string fallback) {
-    return ValueOr(Current().values, key, std::move(fallback));
+std::string Prefs::GetString(std::string_view key, const std::string& fallback) {
+    return ValueOr(Current().values, key, fallback);
 }
 
 void Prefs::Set(std::string_view key, PrefValue value) {

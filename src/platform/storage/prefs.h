@@ -18,7 +18,7 @@ public:
 
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
-    static std::string GetString(std::string_view key, std::string fallback = {});
+    static std::string GetString(std::string_view key, const std::string& fallback = {});
     static bool Has(std::string_view key) { return Current().values.contains(key); }
 
     static void SetInt(std::string_view key, int value) { Set(key, value); }
