@@ -32,7 +32,7 @@ void BitmapMeshText::UpdateOpacity(float opacity) {
     UpdateColorOpacity(opacity, "_ShadowColor");
 }
 
-void BitmapMeshText::UpdateColorOpacity(float opacity, std::string_view colorPropName) {
+void BitmapMeshText::UpdateColorOpacity(float opacity, std::string_view colorPropName) const {
     if (GetRenderer().MaterialCount() == 0)
         return;
     Material& material = GetRenderer().OwnMaterial();

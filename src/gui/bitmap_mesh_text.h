@@ -31,7 +31,7 @@ public:
     void UpdateIfChanged();
     /// Sets the alpha of the glyphs and of their outline, for this text alone.
     void UpdateOpacity(float opacity);
-    void UpdateColorOpacity(float opacity, std::string_view colorPropName);
+    void UpdateColorOpacity(float opacity, std::string_view colorPropName) const;
 
     bool ChangedSinceLastRender() const;
     /// Records the font, anchor and text as built, without building.

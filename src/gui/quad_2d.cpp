@@ -80,7 +80,7 @@ void Quad2D::SetUpdateValues(bool sheetChanged) {
         SetTextureOffset(Vec2(0));
 }
 
-void Quad2D::ForceUpdateMesh() {
+void Quad2D::ForceUpdateMesh() const {
     MeshData data = border.enabled ? GenerateMeshBorder() : GenerateMeshTile();
     data.normals.assign(data.positions.size(), -forwardAxis);
     GetRenderer().mesh = Mesh::Create(std::move(data));

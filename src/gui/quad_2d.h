@@ -86,7 +86,7 @@ public:
     void UpdateIfChanged();
     /// Counts every setting as applied and rebuilds.
     void UpdateAll();
-    void ForceUpdateMesh();
+    void ForceUpdateMesh() const;
     MeshData GenerateMeshTile() const;
     MeshData GenerateMeshBorder() const;
 

@@ -191,7 +191,7 @@ void Composer::Bitten(const Creature& creature) {
 }
 
 void Composer::Escaped(const Creature& creature) {
-    const std::string kind = creature.GetCreatureBaseTypeName();
+    const std::string& kind = creature.GetCreatureBaseTypeName();
     content.shoutout = Text(SHOUTOUT_ESCAPED_FORMAT, kind);
     content.picture = ByKind(pictures.outcomeEscapedOverlay, pictures.outcomeSpiderEscapedOverlay);
     AddHeading(Text(OVERLAY_ESCAPED_HEADER_FORMAT, kind), lastLine - 1.5F * lineSep);
