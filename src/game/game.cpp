@@ -91,6 +91,10 @@ void Game::TryReportProgress(const Achievement& achievement, float ratio) const 
     leaderboards.value().TryReportProgress(achievement.internalName, ratio);
 }
 
+std::string Game::GetLeaderboardName(int levelId) const {
+    return BuildSetup(build).GetLeaderboardName(levelId);
+}
+
 const std::optional<FriendScore>& Game::GetFriendScore(int levelId) const {
     return leaderboards.value().BestFriend(levelId);
 }

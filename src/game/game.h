@@ -154,6 +154,8 @@ public:
     // Achievements, friends and prices.
     AchievementController& Achievements() { return achievementsController.value(); }
     void TryReportProgress(const Achievement& achievement, float ratio) const;
+    /// Throws in a release that has no leaderboards.
+    std::string GetLeaderboardName(int levelId) const;
     void TryUpdateLeaderboards() { leaderboards.value().TryUpdate(); }
     const std::optional<FriendScore>& GetFriendScore(int levelId) const;
     static void ShowHighscores();

@@ -49,7 +49,7 @@ void Game::InitMultilane() {
 
 void Game::SnakeWon(const Handle<ScoredCreature>& snake) {
     RecordOutcome(Outcome::Caught, snake);
-    if (const int typeId = snake->GetTypeId(); typeId < 0)
+    if (const int typeId = snake->GetCreatureTypeId(); typeId < 0)
         Log::Error("Incorrect creature typeid {}", typeId);
     else
         Persistent::ReportCreatureTypeCaught(typeId);

@@ -30,6 +30,8 @@ struct Levels {
     /// The type ids run from `anyCreatureType` to 14.
     static constexpr int NumCreatureTypes = 16;
     static constexpr int anyCreatureType = -1;
+    /// The snakes come first, two to a continent, and then one spider for each.
+    static constexpr int firstSpiderType = 10;
 
     /// A continent earns stars; the World Tour earns titles, five to each of its four badges.
     static constexpr int maxStars = 5;

@@ -6,8 +6,8 @@ namespace fangrove {
 /// A creature, as far as scoring goes.
 class ScoredCreature {
 public:
-    virtual int GetTypeId() const = 0;
-    /// Seconds from the start of its strike to the player's release.
+    virtual int GetCreatureTypeId() const = 0;
+    /// Seconds from the end of its strike's opening to the player's release.
     virtual float GetReactionDelay() const = 0;
     virtual float ComputeFullPointAward() const = 0;
 

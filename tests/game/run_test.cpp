@@ -11,7 +11,7 @@ using testing::IsEmpty;
 using testing::Pair;
 
 struct Quarry : Tracked, ScoredCreature {
-    int GetTypeId() const override { return 4; }
+    int GetCreatureTypeId() const override { return 4; }
     float GetReactionDelay() const override { return 0.25F; }
     float ComputeFullPointAward() const override { return points; }
 

@@ -134,6 +134,9 @@ TEST_F(SceneToolsTest, TheAnimationWalkerRidesItsPathToTheCreature) {
     RunSeconds(0.2);
     EXPECT_TRUE(path.snake->IsEnabled());
     EXPECT_THAT(feet.Object().Position(), IsNear({8, 0, 0}));
+    feet.ContinuePath();
+    RunFrames();
+    EXPECT_THAT(log.errors, IsEmpty()) << "past its last path it stays where it is";
 }
 
 TEST_F(SceneToolsTest, TheOldSpiderWandersWithoutJumpingAndTheTestClipLoops) {

@@ -11,8 +11,6 @@ namespace {
 using enum TextKey;
 using Rule = std::unique_ptr<Achievement>;
 
-constexpr int firstSpiderType = 10;
-
 template <class Kind, class Parameter>
 Rule Make(Parameter parameter, TextKey title, std::initializer_list<TextArgument> arguments = {}) {
     auto achievement = std::make_unique<Kind>(parameter);
@@ -28,8 +26,8 @@ Rule CatchAny(int count) {
 Rule CatchOfType(int typeId, int count) {
     CreatureCollectionAchievement::Counts counts{};
     counts.at(typeId + 1) = count;
-    const TextKey title = typeId < firstSpiderType ? ACHIEVEMENT_SNAKETYPES_TITLE_FORMAT
-                                                   : ACHIEVEMENT_SPIDERTYPES_TITLE_FORMAT;
+    const TextKey title = typeId < Levels::firstSpiderType ? ACHIEVEMENT_SNAKETYPES_TITLE_FORMAT
+                                                           : ACHIEVEMENT_SPIDERTYPES_TITLE_FORMAT;
     return Make<CreatureCollectionAchievement>(counts, title,
                                                {count, Game::GetCreatureTypeNamePlural(typeId)});
 }

@@ -24,8 +24,6 @@ public:
     explicit Leaderboards(BuildSetup setup) : setup(std::move(setup)) {}
 
     void ProcessAuthentication(bool success);
-    /// True until the service turns out to be missing or refuses the player.
-    bool IsSocialEnabled() const { return isSocialEnabled; }
 
     /// Loads the friends' scores again, unless a load is under way or they cannot be had.
     void TryUpdate();
@@ -44,6 +42,7 @@ private:
     void UpdateFriend(int levelId, const Friends& friends);
 
     BuildSetup setup;
+    /// Until the service turns out to be missing or refuses the player.
     bool isSocialEnabled = true;
     /// Also set while loads are barred.
     bool loadingLeaderboards = true;

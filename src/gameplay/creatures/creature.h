@@ -100,8 +100,7 @@ public:
     float GetTimeApproached() const { return approachedTimer; }
     float GetAwakeTime() const { return awakeTime; }
 
-    int GetTypeId() const override { return typeId; }
-    int GetCreatureTypeId() const { return typeId; }
+    int GetCreatureTypeId() const override { return typeId; }
     /// "Snake" or "spider", in the build's language.
     virtual const std::string& GetCreatureBaseTypeName() const = 0;
 

@@ -12,7 +12,9 @@ void AniSnakePath::Play() const {
 }
 
 void AnimationWalker::ContinuePath() {
-    const AniSnakePath& path = *paths.at(++pathIndex);
+    if (!HasMorePaths())
+        return;
+    const AniSnakePath& path = *paths[++pathIndex];
     Object().SetParent(&path.Object());
     path.Play();
     waiting = false;

@@ -67,6 +67,11 @@ std::string URLRequest::createPostDataAsString() const {
     return body;
 }
 
+std::vector<unsigned char> URLRequest::createPostData() const {
+    const std::string body = createPostDataAsString();
+    return {body.begin(), body.end()};
+}
+
 HTTPResponse URLRequest::StartSynchronous(Client client) {
     const std::string body =
         client == Client::Main

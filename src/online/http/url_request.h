@@ -52,6 +52,8 @@ public:
     void addOrSetHeaderField(std::string_view field, std::string_view value);
     URLRequest& SetFormData(FormFields params);
     std::string createPostDataAsString() const;
+    /// The same, as UTF-8 bytes.
+    std::vector<unsigned char> createPostData() const;
 
     /// Call it once. Throws HttpError when there is no reply, an error status, or a redirect that
     /// must not be followed.

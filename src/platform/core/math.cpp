@@ -73,18 +73,6 @@ Vec2 ClampLength(Vec2 vector, float maxLength) {
     return glm::length(vector) > maxLength ? Normalize(vector) * maxLength : vector;
 }
 
-Vec3 Slerp(Vec3 from, Vec3 to, float factor) {
-    const Vec3 start = Normalize(from);
-    const Vec3 end = Normalize(to);
-    if (start == Vec3(0) || end == Vec3(0))
-        return Lerp(from, to, factor);
-    const Vec3 normal = glm::cross(start, end);
-    const float angle = std::atan2(glm::length(normal), glm::dot(start, end));
-    const Vec3 axis = Normalize(normal) == Vec3(0) ? AnyPerpendicular(start) : Normalize(normal);
-    return glm::angleAxis(angle * Clamp01(factor), axis) * start *
-           Lerp(glm::length(from), glm::length(to), factor);
-}
-
 Quat Slerp(Quat from, Quat to, float factor) {
     return glm::normalize(glm::slerp(from, to, Clamp01(factor)));
 }

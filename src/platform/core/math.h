@@ -73,8 +73,6 @@ Vec2 Normalize(Vec2 vector);
 Vec3 Normalize(Vec3 vector);
 Vec2 ClampLength(Vec2 vector, float maxLength);
 
-/// Turns the direction along the great circle while the length changes linearly.
-Vec3 Slerp(Vec3 from, Vec3 to, float factor);
 Quat Slerp(Quat from, Quat to, float factor);
 /// The normalised linear blend, by the shorter arc.
 Quat Lerp(Quat from, Quat to, float factor);

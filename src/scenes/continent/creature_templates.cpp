@@ -11,7 +11,6 @@ namespace fangrove {
 namespace {
 
 constexpr int snakesPerContinent = 2;
-constexpr int firstSpiderType = snakesPerContinent * Levels::continentCount;
 
 /// Whose sounds each continent's snakes make.
 constexpr std::array<std::string_view, Levels::continentCount> snakeFamilies{
@@ -76,7 +75,7 @@ std::array<int, 2> SnakesOf(int continentIndex) {
 }
 
 int SpiderOf(int continentIndex) {
-    return firstSpiderType + continentIndex;
+    return Levels::firstSpiderType + continentIndex;
 }
 
 Template<Creature> SnakeTemplate(int typeId) {

@@ -122,7 +122,7 @@ void Composer::Titles() {
                         (1 - fade) * (1 - frame.boxOpacity)};
     if (creature && !overlay.HasBox()) {
         const float time = creature->GetTimeApproached();
-        frame.creatureTitle = {Game::GetCreatureTypeNameSingular(creature->GetTypeId()),
+        frame.creatureTitle = {Game::GetCreatureTypeNameSingular(creature->GetCreatureTypeId()),
                                Ramp(time, 0, 0.5F) * (1 - Ramp(time, 1, 2))};
     }
 }
