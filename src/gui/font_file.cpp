@@ -89,8 +89,8 @@ std::string ReadFontDescription(std::string_view description, BitmapFont& font) 
         else if (tag == "kerning")
             font.Kernings.push_back(ReadKerning(record));
     }
-    if (!(font.Size > 0 && font.ScaleW > 0 && font.ScaleH > 0) || page.empty() ||
-        font.Chars.empty())
+    const bool hasSizes = font.Size > 0 && font.ScaleW > 0 && font.ScaleH > 0;
+    if (!hasSizes || page.empty() || font.Chars.empty())
         throw std::invalid_argument("no size, page or glyphs");
     return page;
 }
