@@ -10,6 +10,9 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 
 namespace fangrove {
@@ -89,6 +92,18 @@ private:
     std::vector<ALuint> idle;
 };
 
+/// With no sound card, the system's libraries print a screenful of complaints of their own.
+ALCdevice* OpenDeviceQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return device;
+}
+
 } // namespace
 
 struct OpenAlDevice::Context {
@@ -120,7 +135,7 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::Open() {
     // Nothing is positional and nothing has effects, whose buffers would take megabytes.
     constexpr std::array<ALCint, 5> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0,
                                                0};
-    auto opened = std::make_unique<Context>(alcOpenDevice(nullptr), attributes.data());
+    auto opened = std::make_unique<Context>(OpenDeviceQuietly(), attributes.data());
     if (!opened->context) {
         Log::Warning("No audio device was found, so the game will be silent.");
         return nullptr;
