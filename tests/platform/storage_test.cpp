@@ -91,6 +91,20 @@ TEST_F(StorageTest, EachDamagedSaveIsSetAsideUnderANameOfItsOwn) {
     }
 }
 
+TEST_F(StorageTest, OnAFullDiskItReadsWhatACrashLeftInTheLog) {
+    const TemporaryFolder crashed;
+    SqliteStorage running(crashed.path);
+    ASSERT_TRUE(running.Commit({.values = {{"coins", 7}}}));
+    for (const char* file : {"prefs.db", "prefs.db-wal"})
+        copy(crashed.path / file, folder.path / file);
+    {
+        const FullDisk full;
+        const TestRuntime game(WithSave());
+        EXPECT_EQ(Prefs::GetInt("coins"), 7);
+    }
+    EXPECT_EQ(Stored(), (PrefValues{{"coins", 7}}));
+}
+
 TEST_F(StorageTest, OnAFullDiskItReadsTheSaveWarnsOnceAndSavesWhenItCan) {
     Store("coins", 5);
     std::optional<FullDisk> full(std::in_place);

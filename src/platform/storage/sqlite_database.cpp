@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <utility>
 
 namespace fangrove {
@@ -17,6 +18,12 @@ std::string FileUri(const std::string& path) {
     for (const char c : path)
         uri += c == '?' || c == '#' || c == '%' ? fmt::format("%{:02X}", int{c}) : std::string{c};
     return uri;
+}
+
+/// After a crash the newest commits are still in the write-ahead log, which "immutable" ignores.
+const char* SnapshotOptions(const std::string& path) {
+    std::error_code absent;
+    return std::filesystem::exists(path + "-wal", absent) ? "?vfs=unix-none" : "?immutable=1";
 }
 
 int Bind(sqlite3_stmt* statement, int index, const PrefValue& value) {
@@ -55,13 +62,16 @@ bool SqliteError::MeansDamage() const {
 SqliteDatabase::SqliteDatabase(const std::string& path, Access access)
     : connection(nullptr, sqlite3_close) {
     const bool snapshot = access == Access::Snapshot;
-    const std::string uri = FileUri(path) + (snapshot ? "?immutable=1" : "");
+    const std::string uri = FileUri(path) + (snapshot ? SnapshotOptions(path) : "");
     const int mode = snapshot ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(uri.c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
     connection.reset(opened);
     Check(result);
     sqlite3_busy_timeout(opened, busyTimeoutMs);
+    // This keeps the log's index in memory, instead of in one more file.
+    if (snapshot)
+        Run("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 std::vector<SqliteDatabase::Row> SqliteDatabase::Run(const char* sql,
