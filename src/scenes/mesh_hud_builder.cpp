@@ -187,15 +187,15 @@ void Builder::AddFightTexts() {
     gui.snakeTitle = AddText(top, {240, 20}, Depth::fight, title);
     gui.levelDifficulty = AddText(top, {240, 43}, Depth::fight, {17});
     gui.snakeDifficulty = AddText(top, {240, 43}, Depth::fight, {17});
-    gui.fingerDragText = AddText(middle, {240, 72}, Depth::fight, {20, MiddleCenter, 360, ivory});
+    gui.fingerDragText = AddText(middle, {240, 78}, Depth::fight, {20, MiddleCenter, 360, ivory});
 
     SceneObject& value = AddHudAnchor(root, "EncounterValue", {0, 0}, Left);
     gui.encounterMultiplierOld = AddText(value, {88, 18}, Depth::fight, {20});
     gui.encounterMultiplierNew = AddText(value, {88, 18}, Depth::fight, {20});
     gui.encounterPoints = AddText(value, {88, 46}, Depth::fight, {42, MiddleCenter, 92, ivory});
 
-    gui.chickenPaused1 = AddMovingText({92, 22}, {32, 22}, Depth::fight, ivory);
-    gui.chickenPaused2 = AddMovingText({92, 19}, {32, 19}, Depth::fight);
+    gui.chickenPaused1 = AddMovingText({108, 22}, {28, 22}, Depth::fight, ivory);
+    gui.chickenPaused2 = AddMovingText({108, 19}, {28, 19}, Depth::fight);
 }
 
 void Builder::AddShoutouts() {

@@ -13,7 +13,7 @@ using enum TextKey;
 constexpr std::string_view framePicture = "interface/preview_frame";
 constexpr std::string_view unlockPicture = "interface/button_menu";
 constexpr std::string_view playPicture = "interface/button_play";
-constexpr Color itemShade = Color::Black(0.72F);
+constexpr Color itemShade = Color::Black(0.92F);
 
 /// Counts forwards from a dialogue's own panel.
 constexpr float Forward(int layer) {

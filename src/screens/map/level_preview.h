@@ -24,7 +24,7 @@ public:
     static constexpr Label unlockCaption = Label::CenteredOn(unlockArea, 17, 0.125F);
     static constexpr Label playCaption = Label::CenteredOn(playArea, 23, 0.18F);
     static constexpr Label descriptionLabel{190, 239, TextAnchor::MiddleCenter, 14, 0.12F, 142};
-    static constexpr Label priceLabel{183, 258, TextAnchor::MiddleCenter, 16, 0.12F, 120};
+    static constexpr Label priceLabel{183, 259, TextAnchor::MiddleCenter, 20, 0.12F, 120};
     static constexpr float coinSize = 14;
 
     struct Meshes {
