@@ -79,6 +79,11 @@ private:
 
 } // namespace
 
+GlGraphics::GlGraphics() {
+    glSamplerParameteri(coarseSampler.Name(), GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+    glSamplerParameteri(coarseSampler.Name(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
 bool GlGraphics::IsSoftware() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
@@ -93,6 +98,9 @@ GlProgram& GlGraphics::Apply(const Pass& pass, const Material& material, bool sk
     Toggle(GL_CULL_FACE, features.cullsBackFaces);
     Toggle(GL_DEPTH_TEST, pass.testsDepth);
     glDepthMask(features.writesDepth);
+    const bool coarse =
+        pass.quality != Screen::Quality::Simple && !features.lit && !features.blends;
+    glBindSampler(GlProgram::imageUnit, coarse ? coarseSampler.Name() : 0);
     if (features.textured)
         GlTexture::Bind(*material.texture, GlProgram::imageUnit);
     if (features.detailed)

@@ -9,6 +9,8 @@ namespace fangrove {
 /// Draws with OpenGL ES 3.0, in the context that is current for as long as it lives.
 class GlGraphics : public Graphics {
 public:
+    GlGraphics();
+
     /// Whether the current context draws on the processor.
     static bool IsSoftware();
 
@@ -36,6 +38,8 @@ private:
 
     std::map<ShaderFeatures, GlProgram> programs;
     GlMesh guiMesh;
+    /// For the scenery at the lower quality levels: one texel a pixel, instead of four.
+    GlSamplerObject coarseSampler;
 };
 
 } // namespace fangrove

@@ -22,6 +22,7 @@ private:
 using GlBufferObject = GlObject<glGenBuffers, glDeleteBuffers>;
 using GlVertexArrayObject = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 using GlTextureObject = GlObject<glGenTextures, glDeleteTextures>;
+using GlSamplerObject = GlObject<glGenSamplers, glDeleteSamplers>;
 using GlFramebufferObject = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbufferObject = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 
