@@ -36,8 +36,8 @@ std::pair<Queue, float> RankOf(Shader shader, float depth) {
 }
 
 bool ShowsNothing(const Material& material) {
-    const bool hasShadow = material.GetColor("_ShadowColor").a > 0;
-    return IsTransparent(material.shader) && material.color.a <= 0 && !hasShadow;
+    return IsTransparent(material.shader) && material.color.a <= 0 &&
+           material.GetColor("_ShadowColor").a <= 0;
 }
 
 } // namespace

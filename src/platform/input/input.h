@@ -23,7 +23,6 @@ public:
 
     static bool PointerHeld() { return Current().pointerHeld; }
     static bool PointerWentDown() { return PointerHeld() && !Current().pointerWasHeld; }
-    static bool PointerWentUp() { return !PointerHeld() && Current().pointerWasHeld; }
     /// Screen pixels from the bottom left. It outlives the release.
     static Vec2 PointerPosition() { return Current().pointerPosition; }
 

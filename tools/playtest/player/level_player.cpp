@@ -56,14 +56,6 @@ void LevelPlayer::WalkToCombat() {
     hand.WaitUntil(IsInCombat, "a combat", [this] { Walk(); });
 }
 
-void LevelPlayer::WalkTo(float position) {
-    constexpr float stoppingDistance = 0.02F;
-    hand.WaitUntil([&] { return DistanceTo(position) < stoppingDistance; }, "a place on the trail",
-                   [this] { Walk(); });
-    hand.Lift();
-    hand.Wait(secondsToComeToRest);
-}
-
 void LevelPlayer::HoldUntil(const std::function<bool()>& condition, std::string_view what) {
     hand.WaitUntil(condition, what, [this] {
         // A hair nearer than it need be, so that full danger really is full.

@@ -34,8 +34,6 @@ public:
 
     /// Holds until a combat has begun, and goes on holding.
     void WalkToCombat();
-    /// Holds until the walk has come to within a step of a place on the loop, then stops.
-    void WalkTo(float position);
     /// Holds at the skill's distance from the head.
     void HoldUntil(const std::function<bool()>& condition, std::string_view what);
     void HoldUntilLunge();
