@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace fangrove {
 namespace {
@@ -125,6 +126,31 @@ TEST_F(DrawingTest, ASkinnedModelFollowsItsBones) {
     EXPECT_EQ(atHead(asleep), Vec3(0));
 }
 
+TEST_F(DrawingTest, AModelReadAheadIsReadyOnTheDeviceBeforeItsSceneAsksForIt) {
+    Assets::LoadModelAhead("creatures/king_cobra");
+    // The model is read and its pictures packed on other threads, at their own pace.
+    for (int frame = 0; frame < 200; ++frame) {
+        runtime.RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    // Nothing held the model until now, so only the frames before can have got it ready.
+    const ModelPtr cobra = Assets::LoadModel("creatures/king_cobra");
+    for (const Model::Node& node : cobra->nodes) {
+        EXPECT_TRUE(!node.mesh || node.mesh->OnDevice()) << node.name;
+        for (const MaterialPtr& material : node.materials)
+            EXPECT_TRUE(!material->texture || material->texture->OnDevice()) << node.name;
+    }
+    SceneObject& snake = Scene::AddObject("Snake");
+    cobra->AddTo(snake);
+    snake.Get<Animation>().Play("StandardPose");
+    Camera& camera = AddWorldCamera();
+    camera.fieldOfView = 28;
+    camera.Object().SetLocal(snake.FindDescendant("CameraAnchor")->Local());
+    const Vec2 head = camera.WorldToScreenPoint(snake.FindDescendant("Head")->Position());
+    EXPECT_NE(Rgb(Draw().At(RoundToInt(head.x), 100 - RoundToInt(head.y))), Vec3(0));
+}
+
 TEST_F(DrawingTest, AScreenshotThatCannotBeWrittenGivesAWarning) {
     const LogCapture log;
     Screen::CaptureToFile(folder.path / "missing" / "frame.png");
@@ -162,6 +188,31 @@ TEST(Assets, AMissingOrDamagedModelIsAnErrorThatNamesTheFile) {
         }
     }
     EXPECT_GT(refused, 0);
+}
+
+TEST(Assets, AModelReadAheadIsLetGoByASceneThatDoesNotUseItAndItsFaultsAreReported) {
+    const std::string spider = ReadFile(Assets::Locate() / "creatures/redback.glb");
+    const TemporaryFolder folder;
+    TestRuntime game({.assets = folder.path});
+    const auto write = [&](const std::string& bytes) {
+        std::ofstream(folder.path / "spider.glb", std::ios::binary) << bytes;
+    };
+    Scene::Register("Uses", [] { Assets::LoadModel("spider"); });
+    Scene::Register("Ignores", [] {});
+    const auto namesTheFile = ThrowsMessage<AssetError>(HasSubstr("spider"));
+
+    write(spider);
+    Assets::LoadModelAhead("spider");
+    game.RunFrames();
+    game.runtime.Open("Ignores");
+    // Were the model still held, this damage would go unseen.
+    write(spider.substr(0, spider.size() / 2));
+    EXPECT_THAT([&] { game.runtime.Open("Uses"); }, namesTheFile);
+
+    Assets::LoadModelAhead("spider");
+    EXPECT_THAT([&] { game.runtime.Open("Uses"); }, namesTheFile);
+    Assets::LoadModelAhead("missing");
+    EXPECT_NO_THROW(game.runtime.Open("Ignores"));
 }
 
 TEST(Assets, ANameCannotClimbOutOfTheFolder) {

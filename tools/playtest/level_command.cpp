@@ -14,26 +14,41 @@ namespace {
 
 struct WindowClosed {};
 
-/// From the request for a continent to its first frame on the screen, in seconds. As in the game,
-/// its loading screen is up by then.
-double Load(Runtime& runtime, int continent) {
-    Game::GetInstance()->InitSinglelane(continent);
-    runtime.Open(Game::GetLoadingLevelName(continent));
-    runtime.RunFrame();
+struct LoadTimes {
+    /// From the choice of the continent to the end of its loading card's fade-in, which the game
+    /// waits out anyway.
+    double card = 0;
+    /// From there to the continent's first frame on the screen.
+    double wait = 0;
+};
 
+/// As in the game: the continent's models are read while its loading card is up.
+LoadTimes Load(Runtime& runtime, int continent) {
+    Game::GetInstance()->InitSinglelane(continent);
     RealClock stopwatch;
-    runtime.Open(continentSceneNames.at(continent));
+    runtime.Open(Game::GetLoadingLevelName(continent));
+    LoadTimes times;
+    double elapsed = 0;
+    // The frame that asks for the continent also builds it, so the wait counts from its start.
+    while (Scene::Name() != continentSceneNames.at(continent)) {
+        if (runtime.IsOver())
+            throw WindowClosed();
+        times.card = elapsed;
+        runtime.RunFrame();
+        elapsed += stopwatch.Lap();
+    }
     runtime.RunFrame();
-    return stopwatch.Lap();
+    times.wait = elapsed - times.card + stopwatch.Lap();
+    return times;
 }
 
-void Report(double load, std::vector<double> frames) {
+void Report(LoadTimes load, std::vector<double> frames) {
     std::ranges::sort(frames);
     const double median = frames.at(frames.size() / 2);
     fmt::print("{} frames: median {:.2f} ms, slowest {:.2f} ms ({:.1f}x); "
-               "load {:.0f} ms ({:.0f} frames)\n",
+               "load {:.0f} ms ({:.0f} frames) after the card's {:.0f} ms\n",
                frames.size(), median * 1000, frames.back() * 1000, frames.back() / median,
-               load * 1000, load / median);
+               load.wait * 1000, load.wait / median, load.card * 1000);
 }
 
 } // namespace
@@ -61,7 +76,7 @@ void RunLevel(Arguments& arguments) {
     SimulatedPlayer player(runtime);
     try {
         for (bool again = true; again; again = !once) {
-            const double load = Load(runtime, continent);
+            const LoadTimes load = Load(runtime, continent);
             std::vector<double> frames;
             player.hand.onFrame = [&, stopwatch = RealClock()]() mutable {
                 if (runtime.IsOver())

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -19,6 +20,20 @@ namespace fs = std::filesystem;
 using FileTypes = std::initializer_list<std::string_view>;
 
 const FileTypes pictureTypes{".png", ".jpg"};
+const FileTypes modelTypes{".glb"};
+
+/// Touches no service, so any thread may call it.
+std::string ReadFile(const fs::path& full) {
+    std::error_code failure;
+    std::string bytes(fs::file_size(full, failure), '\0');
+    if (failure || !std::ifstream(full, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        throw AssetError(fmt::format("The file {} cannot be read", full.string()));
+    return bytes;
+}
+
+bool IsReady(const std::future<ModelPtr>& reading) {
+    return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 /// The path with the first of the file types that exists, unless it has one of them already.
 std::optional<std::string> Complete(std::string_view path, FileTypes types) {
@@ -68,13 +83,9 @@ bool Assets::Exists(std::string_view path) {
 }
 
 std::string Assets::LoadText(std::string_view path) {
-    const fs::path full = Root() / path;
     if (!Exists(path))
         throw AssetError(fmt::format("The file {} is missing from {}", path, Root().string()));
-    std::string bytes(fs::file_size(full), '\0');
-    if (!std::ifstream(full, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        throw AssetError(fmt::format("The file {} cannot be read", full.string()));
-    return bytes;
+    return ReadFile(Root() / path);
 }
 
 TexturePtr Assets::LoadTexture(std::string_view path, Decode decode) {
@@ -96,7 +107,17 @@ AudioClipPtr Assets::LoadAudioClip(std::string_view path) {
 }
 
 ModelPtr Assets::LoadModel(std::string_view path) {
-    return LoadCached(Current().models, path, {".glb"},
+    Assets& assets = Current();
+    const std::string complete = Complete(path, modelTypes).value_or(std::string(path));
+    if (const auto read = assets.reading.find(complete); read != assets.reading.end()) {
+        assets.Arrive(read);
+        assets.reading.erase(read);
+    }
+    // A model read ahead is new to the graphics device's first frame like any other, although it
+    // may have got most of it ready already.
+    if (assets.unclaimed.erase(complete) > 0)
+        assets.fresh.models.push_back(assets.models.at(complete));
+    return LoadCached(assets.models, complete, modelTypes,
                       [](const std::string& name, const std::string& bytes) {
                           auto model = std::make_shared<Model>(ReadGlb(name, bytes));
                           Current().fresh.models.emplace_back(model);
@@ -113,14 +134,52 @@ void Assets::Prefetch(const TexturePtr& texture) {
         Current().fresh.comingSoon.push_back(texture);
 }
 
+void Assets::LoadModelAhead(std::string_view path) {
+    Assets& assets = Current();
+    const auto complete = Complete(path, modelTypes);
+    if (!complete || assets.models.contains(*complete) || assets.reading.contains(*complete))
+        return;
+    assets.reading.emplace(
+        *complete, std::async(std::launch::async, [name = *complete, full = Root() / *complete] {
+            return std::make_shared<const Model>(ReadGlb(name, ReadFile(full)));
+        }));
+}
+
+void Assets::Arrive(Reading::iterator read) {
+    try {
+        ModelPtr model = read->second.get();
+        fresh.ahead.push_back(model);
+        models.emplace(read->first, std::move(model));
+        unclaimed.insert(read->first);
+    } catch (const std::exception&) {
+        // LoadModel reads it again, and reports what is wrong with it.
+    }
+}
+
 void Assets::UnloadUnused() {
+    Assets& assets = Current();
     const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
-    std::erase_if(Current().models, isUnused);
-    std::erase_if(Current().textures, isUnused);
-    std::erase_if(Current().audioClips, isUnused);
+    std::erase_if(assets.models, [&](const auto& entry) {
+        return isUnused(entry) && !assets.unclaimed.contains(entry.first);
+    });
+    std::erase_if(assets.textures, isUnused);
+    std::erase_if(assets.audioClips, isUnused);
+}
+
+void Assets::EndSceneLoad() {
+    reading.clear();
+    unclaimed.clear();
 }
 
 Assets::New Assets::TakeNew() {
+    for (auto read = reading.begin(); read != reading.end();) {
+        if (IsReady(read->second)) {
+            Arrive(read);
+            read = reading.erase(read);
+        } else {
+            ++read;
+        }
+    }
     return std::exchange(fresh, {});
 }
 

@@ -6,7 +6,9 @@
 #include "platform/draw/texture.h"
 
 #include <filesystem>
+#include <future>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 
@@ -28,6 +30,8 @@ public:
         std::vector<ModelPtr> models;
         /// Those given to Prefetch.
         std::vector<TexturePtr> comingSoon;
+        /// Those read ahead that have just arrived, to be got ready a little at a time.
+        std::vector<ModelPtr> ahead;
     };
 
     /// When a picture is decoded and given to the graphics device.
@@ -56,14 +60,24 @@ public:
 
     /// Decodes in the background a picture that will soon be drawn. It may be null.
     static void Prefetch(const TexturePtr& texture);
+    /// Reads a model on another thread for the next scene, whose LoadModel then finds it read. A
+    /// failure is left for that LoadModel to report.
+    static void LoadModelAhead(std::string_view path);
 
-    /// Forgets whatever nothing else holds.
+    /// Forgets whatever nothing else holds, apart from what was read ahead.
     static void UnloadUnused();
+    /// After a scene is built: forgets what was read ahead and not used by it.
+    void EndSceneLoad();
 
     New TakeNew();
 
 private:
     friend Service;
+
+    using Reading = std::map<std::string, std::future<ModelPtr>, std::less<>>;
+
+    /// Takes a model that was read ahead into the cache.
+    void Arrive(Reading::iterator read);
 
     template <class T>
     using Cache = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
@@ -72,6 +86,9 @@ private:
     Cache<Texture> textures;
     Cache<AudioClip> audioClips;
     Cache<Model> models;
+    /// Read ahead: models still being read, and those read that no scene has yet asked for.
+    Reading reading;
+    std::set<std::string, std::less<>> unclaimed;
     New fresh;
 };
 

@@ -43,6 +43,9 @@ public:
     /// Uploads and compiles now what would otherwise hold up the first frame to show these.
     virtual void Prepare(std::span<const TexturePtr> textures, std::span<const ModelPtr> models,
                          Screen::Quality quality) = 0;
+    /// Gets these ready over the coming frames, a little in each, so that Prepare finds less to
+    /// do. Called every frame, with the models that have just arrived, if any.
+    virtual void PrepareAhead(std::span<const ModelPtr> models, Screen::Quality quality) = 0;
     /// Into a part of the window, with black around it.
     virtual void Draw(const Picture& picture, PixelSize windowSize, Rect viewport) = 0;
     virtual Image Capture(const Picture& picture, PixelSize size) = 0;

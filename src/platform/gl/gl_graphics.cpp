@@ -2,6 +2,7 @@
 
 #include "platform/core/memory.h"
 #include "platform/gl/gl_texture.h"
+#include "platform/gl/texture_uploads.h"
 #include "platform/scene/scene_object.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -14,6 +15,9 @@ namespace fangrove {
 namespace {
 
 constexpr GLsizei oneTriangle = 3;
+/// What getting models ready ahead may add to a frame, on top of drawing it. A shader that compiles
+/// takes longer.
+constexpr auto aheadWorkInAFrame = std::chrono::milliseconds(4);
 
 void Toggle(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
@@ -41,6 +45,16 @@ std::vector<Mat4> BoneMatrices(const Skin& skin) {
     for (std::size_t i = 0; i < skin.bones.size(); ++i)
         matrices.push_back(skin.bones[i]->WorldMatrix() * skin.inverseBindMatrices[i]);
     return matrices;
+}
+
+std::vector<TexturePtr> TexturesOf(std::span<const ModelPtr> models) {
+    std::set<TexturePtr> all;
+    for (const ModelPtr& model : models)
+        for (const Model::Node& node : model->nodes)
+            for (const MaterialPtr& material : node.materials)
+                all.insert({material->texture, material->detail});
+    all.erase(nullptr);
+    return {all.begin(), all.end()};
 }
 
 void AppendQuad(const GuiQuad& quad, MeshData& mesh) {
@@ -198,28 +212,60 @@ Image GlGraphics::Capture(const Picture& picture, PixelSize size) {
 
 void GlGraphics::Prepare(std::span<const TexturePtr> textures, std::span<const ModelPtr> models,
                          Screen::Quality quality) {
-    std::set<TexturePtr> all(textures.begin(), textures.end());
-    for (const ModelPtr& model : models)
-        for (const Model::Node& node : model->nodes)
-            for (const MaterialPtr& material : node.materials)
-                all.insert({material->texture, material->detail});
-    all.erase(nullptr);
-    GlTexture::UploadAll({all.begin(), all.end()}, [&] {
+    // Whatever is on its way already goes first, since its textures' pixels are spoken for.
+    ahead.textures.Finish();
+    std::erase_if(ahead.nodes, [&](const auto& next) {
+        return std::ranges::find(models, next.first) != models.end();
+    });
+
+    TextureUploads uploads;
+    std::vector<TexturePtr> all = TexturesOf(models);
+    all.insert(all.end(), textures.begin(), textures.end());
+    uploads.Add(std::move(all));
+    uploads.Finish([&] {
         for (const ModelPtr& model : models)
             for (const Model::Node& node : model->nodes)
                 if (node.mesh)
                     GlMesh::Of(*node.mesh);
     });
 
-    // Drivers finish compiling a shader only when it first draws, and again for each kind of
-    // texture. So everything draws one triangle now, which the coming frame clears away.
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, 1, 1);
+    BeginWarming();
     WarmInterface(textures);
     for (const ModelPtr& model : models)
-        WarmModel(*model, quality);
+        for (const Model::Node& node : model->nodes)
+            WarmNode(node, quality);
     glFinish();
     ReturnFreeMemory();
+}
+
+void GlGraphics::PrepareAhead(std::span<const ModelPtr> models, Screen::Quality quality) {
+    const auto deadline = TextureUploads::Clock::now() + aheadWorkInAFrame;
+    ahead.textures.Add(TexturesOf(models));
+    for (const ModelPtr& model : models)
+        if (!model->nodes.empty())
+            ahead.nodes.emplace_back(model, 0);
+    ahead.textures.UploadReady(deadline);
+    // A surface drawn now would take its texture's pixels from under the packing.
+    if (!ahead.textures.IsEmpty() || ahead.nodes.empty())
+        return;
+    BeginWarming();
+    while (!ahead.nodes.empty() && TextureUploads::Clock::now() < deadline) {
+        auto& [model, next] = ahead.nodes.front();
+        const Model::Node& node = model->nodes[next];
+        if (node.mesh)
+            GlMesh::Of(*node.mesh);
+        WarmNode(node, quality);
+        if (++next == model->nodes.size())
+            ahead.nodes.pop_front();
+    }
+    glFinish();
+}
+
+void GlGraphics::BeginWarming() {
+    // Drivers finish compiling a shader only when it first draws, and again for each kind of
+    // texture. So everything draws one triangle, which the coming frame clears away.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, 1, 1);
 }
 
 void GlGraphics::WarmInterface(std::span<const TexturePtr> textures) {
@@ -233,20 +279,18 @@ void GlGraphics::WarmInterface(std::span<const TexturePtr> textures) {
     }
 }
 
-void GlGraphics::WarmModel(const Model& model, Screen::Quality quality) {
+void GlGraphics::WarmNode(const Model::Node& node, Screen::Quality quality) {
     const Pass pass{.quality = quality, .testsDepth = true};
-    for (const Model::Node& node : model.nodes) {
-        for (std::size_t i = 0; i < node.materials.size(); ++i) {
-            Material material = *node.materials[i];
-            const auto warm = [&] {
-                Apply(pass, material, !node.bones.empty());
-                GlMesh::Of(*node.mesh).Draw(i, oneTriangle);
-            };
+    for (std::size_t i = 0; i < node.materials.size(); ++i) {
+        Material material = *node.materials[i];
+        const auto warm = [&] {
+            Apply(pass, material, !node.bones.empty());
+            GlMesh::Of(*node.mesh).Draw(i, oneTriangle);
+        };
+        warm();
+        if (material.shader == Shader::Lit) {
+            material.shader = Shader::LitFading;
             warm();
-            if (material.shader == Shader::Lit) {
-                material.shader = Shader::LitFading;
-                warm();
-            }
         }
     }
 }

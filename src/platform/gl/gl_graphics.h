@@ -3,6 +3,9 @@
 #include "platform/draw/graphics.h"
 #include "platform/gl/gl_mesh.h"
 #include "platform/gl/gl_program.h"
+#include "platform/gl/texture_uploads.h"
+
+#include <deque>
 
 namespace fangrove {
 
@@ -16,6 +19,7 @@ public:
 
     void Prepare(std::span<const TexturePtr> textures, std::span<const ModelPtr> models,
                  Screen::Quality quality) override;
+    void PrepareAhead(std::span<const ModelPtr> models, Screen::Quality quality) override;
     void Draw(const Picture& picture, PixelSize windowSize, Rect viewport) override;
     Image Capture(const Picture& picture, PixelSize size) override;
 
@@ -33,9 +37,16 @@ private:
     GlProgram& Apply(const Pass& pass, const Material& material, bool skinned);
     void DrawView(const Picture& picture, const Picture::View& view);
     void DrawGui(const Picture& picture);
+    void BeginWarming();
     void WarmInterface(std::span<const TexturePtr> textures);
-    void WarmModel(const Model& model, Screen::Quality quality);
+    void WarmNode(const Model::Node& node, Screen::Quality quality);
 
+    /// What PrepareAhead has yet to do: the textures, and then each model's meshes and surfaces,
+    /// from the given node on.
+    struct Ahead {
+        TextureUploads textures;
+        std::deque<std::pair<ModelPtr, std::size_t>> nodes;
+    } ahead;
     std::map<ShaderFeatures, GlProgram> programs;
     GlMesh guiMesh;
     /// For the scenery at the lower quality levels: one texel a pixel, instead of four.

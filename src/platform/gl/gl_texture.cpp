@@ -1,21 +1,10 @@
 #include "platform/gl/gl_texture.h"
 
-#include <algorithm>
 #include <array>
-#include <deque>
-#include <future>
-#include <utility>
 
 namespace fangrove {
 
 namespace {
-
-/// How many pixels may be decoded at once. Each takes some seven bytes in passing.
-constexpr int pixelsInFlight = 7'000'000;
-
-int PixelCount(const TexturePtr& texture) {
-    return texture->Width() * texture->Height();
-}
 
 struct GlFormat {
     GLenum stored;
@@ -71,35 +60,6 @@ void GlTexture::Bind(const Texture& texture, int unit) {
     if (!texture.OnDevice())
         Upload(texture, PackedTexture(texture));
     glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture*>(texture.OnDevice())->object.Name());
-}
-
-void GlTexture::UploadAll(std::vector<TexturePtr> textures, std::function<void()> meanwhile) {
-    // The largest go first, while the memory that they need in passing is not yet taken.
-    std::ranges::sort(textures, std::greater(), PixelCount);
-    std::deque<std::pair<TexturePtr, std::future<PackedTexture>>> packing;
-    int inFlight = 0;
-    const auto runMeanwhile = [&] {
-        if (meanwhile)
-            std::exchange(meanwhile, nullptr)();
-    };
-    const auto finishOldest = [&] {
-        runMeanwhile();
-        Upload(*packing.front().first, packing.front().second.get());
-        inFlight -= PixelCount(packing.front().first);
-        packing.pop_front();
-    };
-    for (const TexturePtr& texture : textures) {
-        if (texture->OnDevice())
-            continue;
-        inFlight += PixelCount(texture);
-        while (inFlight > pixelsInFlight && !packing.empty())
-            finishOldest();
-        packing.emplace_back(
-            texture, std::async(std::launch::async, [texture] { return PackedTexture(*texture); }));
-    }
-    runMeanwhile();
-    while (!packing.empty())
-        finishOldest();
 }
 
 } // namespace fangrove

@@ -3,8 +3,6 @@
 #include "platform/gl/gl_object.h"
 #include "platform/gl/packed_texture.h"
 
-#include <functional>
-
 namespace fangrove {
 
 class GlTexture : public GpuResource {
@@ -13,13 +11,10 @@ public:
 
     /// Binds the texture's copy on the device, which is made on first use.
     static void Bind(const Texture& texture, int unit);
-    /// Makes the copies of many at once, decoding them side by side. `meanwhile` runs once,
-    /// while the first are being decoded.
-    static void UploadAll(std::vector<TexturePtr> textures, std::function<void()> meanwhile);
-
-private:
+    /// Makes the texture's copy on the device.
     static void Upload(const Texture& texture, const PackedTexture& packed);
 
+private:
     GlTextureObject object;
 };
 

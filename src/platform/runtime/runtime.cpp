@@ -122,10 +122,11 @@ void Runtime::PrepareNewAssets(Graphics& graphics) {
     const Assets::New fresh = assets.TakeNew();
     for (const TexturePtr& texture : fresh.comingSoon)
         texture->BeginDecoding();
-    if (fresh.textures.empty() && fresh.models.empty())
-        return;
-    graphics.Prepare(fresh.textures, fresh.models, CurrentQuality());
-    clock->Lap();
+    if (!fresh.textures.empty() || !fresh.models.empty()) {
+        graphics.Prepare(fresh.textures, fresh.models, CurrentQuality());
+        clock->Lap();
+    }
+    graphics.PrepareAhead(fresh.ahead, CurrentQuality());
 }
 
 void Runtime::LoadRequestedScene() {
@@ -134,6 +135,7 @@ void Runtime::LoadRequestedScene() {
         screen.AdoptWindowSize();
         time.NoteSceneLoad();
         scene.LoadRequested();
+        assets.EndSceneLoad();
         Assets::UnloadUnused();
         if (window->GetGraphics())
             ReturnFreeMemory();

@@ -31,8 +31,12 @@ constexpr float longestSilence = 12;
 constexpr float faintestCall = 0.6F;
 constexpr int soundVariants = 4;
 
+std::string LandModelPath(std::string_view continent) {
+    return fmt::format("continents/{}", continent);
+}
+
 SceneObject& AddLand(std::string_view continent) {
-    const ModelPtr model = Assets::LoadModel(fmt::format("continents/{}", continent));
+    const ModelPtr model = Assets::LoadModel(LandModelPath(continent));
     model->RequireNodes({"Walker", "Samples", "Events"});
     SceneObject& land = Scene::AddObject("Land");
     model->AddTo(land);
@@ -138,6 +142,12 @@ CameraControl& AddWalker(SceneObject& land, int continentIndex) {
 }
 
 } // namespace
+
+std::vector<std::string> ContinentModelPaths(int continentIndex) {
+    const auto [firstSnake, secondSnake] = SnakesOf(continentIndex);
+    return {LandModelPath(continentAssetNames.at(continentIndex)), SpeciesModelPath(firstSnake),
+            SpeciesModelPath(secondSnake), SpeciesModelPath(SpiderOf(continentIndex))};
+}
 
 void BuildContinent(const SceneSettings& settings, int continentIndex) {
     const std::string_view continent = continentAssetNames.at(continentIndex);

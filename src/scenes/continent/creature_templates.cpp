@@ -23,7 +23,7 @@ public:
     Species(int typeId, int continentIndex, std::string_view family,
             std::initializer_list<std::string_view> nodesNeeded)
         : typeId(typeId), difficulty(creatureDifficulties.at(continentIndex)),
-          model(Assets::LoadModel(fmt::format("creatures/{}", speciesAssetNames.at(typeId)))),
+          model(Assets::LoadModel(SpeciesModelPath(typeId))),
           approach(LoadSound(family, "approach")) {
         model->RequireNodes({"Head", "CameraAnchor"});
         model->RequireNodes(nodesNeeded);
@@ -76,6 +76,10 @@ std::array<int, 2> SnakesOf(int continentIndex) {
 
 int SpiderOf(int continentIndex) {
     return Levels::firstSpiderType + continentIndex;
+}
+
+std::string SpeciesModelPath(int typeId) {
+    return fmt::format("creatures/{}", speciesAssetNames.at(typeId));
 }
 
 Template<Creature> SnakeTemplate(int typeId) {

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/scene.h"
+#include "scenes/continent/continent_scene.h"
 #include "scenes/menus/menu_parts.h"
 #include "scenes/menus/menu_scenes.h"
 #include "screens/loading/black_scene.h"
@@ -56,6 +57,7 @@ void BuildLoadingScene(const SceneSettings& settings, int continentIndex) {
     loading.sceneToLoad = continentSceneNames.at(continentIndex);
     loading.useMeshGUI = settings.useMeshGUI;
     loading.card = LoadCard(continentIndex);
+    loading.modelsAhead = ContinentModelPaths(continentIndex);
     if (settings.useMeshGUI) {
         menuCanvas.AddCamera();
         AddCardMeshes(menuCanvas, loading.Object(), loading.card);

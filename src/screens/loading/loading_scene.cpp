@@ -1,10 +1,16 @@
 #include "screens/loading/loading_scene.h"
 
 #include "game/cfg.h"
+#include "platform/assets/assets.h"
 #include "platform/core/time.h"
 #include "screens/loading/black_scene.h"
 
 namespace fangrove {
+
+void LoadingScene::Start() {
+    for (const std::string& path : modelsAhead)
+        Assets::LoadModelAhead(path);
+}
 
 void LoadingScene::Update() {
     timer += Time::Delta();

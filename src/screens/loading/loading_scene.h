@@ -3,6 +3,7 @@
 #include "screens/loading/loading_card.h"
 
 #include <string>
+#include <vector>
 
 namespace fangrove {
 
@@ -16,8 +17,11 @@ public:
     bool useMeshGUI = true;
     LoadingCard card;
     TexturePtr statusTexture;
+    /// Read while the card is up, so that the scene to load opens sooner.
+    std::vector<std::string> modelsAhead;
 
 private:
+    void Start() override;
     void Update() override;
     void OnGUI() override;
 
