@@ -185,5 +185,21 @@ TEST_F(WalkerTest, TheFirstDrawFallsBackToTheOtherKindOrReportsThatThereIsNone) 
     EXPECT_THAT(log.errors, ElementsAre("No event can follow Event0"));
 }
 
+TEST_F(WalkerTest, AHangingFirstDrawIsDrawnAgainKindAndAll) {
+    SnakeEvent& source = AddEvent(0);
+    SnakeEvent& hanging = AddEvent(0.3F);
+    SnakeEvent& snake = AddEvent(0.4F);
+    source.LinkTo(hanging);
+    source.LinkTo(snake);
+    source.LinkTo(AddEvent(0.6F, true));
+    hanging.hangPos = true;
+    constexpr int draws = 3000;
+    int snakes = 0;
+    for (int draw = 0; draw < draws; ++draw)
+        snakes += SelectRandomSuccessor(source, 0.5F) == &snake ? 1 : 0;
+    // Half of the draws are snakes, and half of those hang and go to be drawn again.
+    EXPECT_NEAR(snakes, draws / 3, 100);
+}
+
 } // namespace
 } // namespace fangrove

@@ -25,15 +25,23 @@ SnakeEvent& TakeAtRandom(SnakeEvent::List& pool) {
 } // namespace
 
 SnakeEvent* SelectRandomSuccessor(const SnakeEvent& source, float snakeChance) {
-    std::array pools{Available(source.snakeLinks), Available(source.spiderLinks)};
-    if (Random::Value() >= snakeChance)
-        std::swap(pools[0], pools[1]);
-    for (SnakeEvent::List& pool : pools) {
-        std::erase_if(pool, [](const auto& event) { return event->hangPos; });
-        if (!pool.empty())
-            return &TakeAtRandom(pool);
+    const SnakeEvent::List snakes = Available(source.snakeLinks);
+    const SnakeEvent::List spiders = Available(source.spiderLinks);
+    const auto canLead = [](const SnakeEvent::List& pool) {
+        return std::ranges::any_of(pool, [](const auto& event) { return !event->hangPos; });
+    };
+    if (!canLead(snakes) && !canLead(spiders))
+        return nullptr;
+    // A hanging position is drawn again from the start, kind and all, so that it does not hand its
+    // share to the other events of its kind.
+    while (true) {
+        const bool drawsSnake = Random::Value() < snakeChance;
+        const SnakeEvent::List& drawn = drawsSnake ? snakes : spiders;
+        const SnakeEvent::List& pool = canLead(drawn) ? drawn : drawsSnake ? spiders : snakes;
+        SnakeEvent& event = *Random::Pick(pool);
+        if (!event.hangPos)
+            return &event;
     }
-    return nullptr;
 }
 
 SnakeEvent::List SelectRandomSuccessors(const SnakeEvent& source, int max, float snakeChance) {
