@@ -52,6 +52,7 @@ TEST_F(LayoutReader, ArchivedColoursComeBackAsTheyWere) {
         Color color;
     } cases[] = {
         {"NSWhite", "MAA", Color::Black()},
+        {"NSRGB", "MAA", Color::Black()},
         {"NSWhite", "MQA", Color::White()},
         {"NSWhite", "MCAwAA", Color::Black(0)},
         {"NSWhite", "MC41AA", Color::FromBytes(127, 127, 127)},
@@ -73,6 +74,7 @@ TEST_F(LayoutReader, ArchivedColoursComeBackAsTheyWere) {
         EXPECT_EQ(property.color(), color) << code << " gave " << property.value;
     }
     EXPECT_EQ(convertToColor("MQA", 6, "NSComponents"), "");
+    EXPECT_EQ(convertToColor("MAA", 6, "NSComponents"), "#000000");
 }
 
 TEST_F(LayoutReader, ReadsEveryKindOfProperty) {

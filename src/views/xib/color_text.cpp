@@ -76,6 +76,9 @@ int ToByte(float channel) {
 
 std::string convertToColor(std::string_view code, int colorSpace, std::string_view key) {
     XIBParser::trace("convertToColor : {} {} {}", code, colorSpace, key);
+    // The archived black stands for black whatever model it names.
+    if (code == "MAA")
+        return "#000000";
     const std::optional<std::string> decoded = DecodeBase64(code);
     if (!decoded)
         return "#FFFFFF";
