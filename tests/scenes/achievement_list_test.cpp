@@ -60,12 +60,12 @@ TEST_F(AchievementList, ShowsProgressUpToAHundredPercent) {
     Prefs::SetInt("TreasureQuestsCompleted[0]", 14);
     Open();
     EXPECT_EQ(TextOf(*Row(0).progress), "50%");
-    EXPECT_EQ(TextOf(*Row(8).progress), "33.3%");
+    EXPECT_EQ(TextOf(*Row(8).progress), "33.33334%");
     EXPECT_EQ(TextOf(*Row(28).progress), "100%");
     EXPECT_EQ(TextOf(*Row(29).progress), "0%");
 
     AchievementOverview::FillCellWithData(Row(0), {.icon = "caught10", .percentComplete = 99.99F});
-    EXPECT_EQ(TextOf(*Row(0).progress), "99.9%");
+    EXPECT_EQ(TextOf(*Row(0).progress), "99.99%");
 }
 
 TEST_F(AchievementList, StaysTheSameSizeHoweverLongItIsScrolled) {

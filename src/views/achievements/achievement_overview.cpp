@@ -1,8 +1,9 @@
 #include "views/achievements/achievement_overview.h"
 
-#include "platform/core/text.h"
 #include "views/achievements/achievement_system.h"
 #include "views/ui/ui_system.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -11,11 +12,10 @@ namespace {
 
 constexpr float complete = 100;
 
-/// Some ratios go on counting after they are met, and rounding must not meet one early.
+/// In general format, with at most seven significant digits: "50%", "33.33334%". Some ratios go
+/// on counting after they are met, so it stops at a hundred.
 std::string PercentText(float percent) {
-    constexpr float nearlyComplete = 99.9F;
-    const float shown = percent >= complete ? complete : std::clamp(percent, 0.0F, nearlyComplete);
-    return FormatOneDecimal(shown) + "%";
+    return fmt::format("{:.7g}%", std::min(percent, complete));
 }
 
 } // namespace
