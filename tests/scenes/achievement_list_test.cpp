@@ -33,9 +33,10 @@ protected:
         return dynamic_cast<AchievementOverviewCell&>(*Table().getCellAtRow(row));
     }
 
+    /// Making a button is always noted.
     void ExpectNothingMissing() const {
         EXPECT_THAT(log.errors, testing::IsEmpty());
-        EXPECT_THAT(log.warnings, testing::IsEmpty());
+        EXPECT_THAT(log.warnings, testing::Each("creating button"));
     }
 };
 

@@ -26,7 +26,7 @@ std::shared_ptr<View> Make() {
 struct ArchivedClass {
     std::string_view type;
     std::shared_ptr<View> (*alloc)();
-    /// Logged when one is made.
+    /// Logged as a warning when one is made.
     std::string_view note;
 };
 
@@ -49,7 +49,7 @@ std::shared_ptr<View> AllocArchived(std::string_view type, UIData::Properties pr
         return alloc(std::move(properties));
     }
     if (!match->note.empty())
-        Log::Info("{}", match->note);
+        Log::Warning("{}", match->note);
     std::shared_ptr<View> view = match->alloc();
     view->properties = std::move(properties);
     return view;
