@@ -95,7 +95,11 @@ ActivityIndicatorView* ActivityIndicatorView::initWithFrame(const Frame& frame) 
     const auto tick = [this](Timer& /*sender*/) { update(); };
     Timer::scheduledTimerWithTimeInterval(secondsPerSpinnerPicture, *this, Selector::selector(tick),
                                           {}, true);
-    showPicture(0);
+    try {
+        showPicture(0);
+    } catch (const std::exception& failure) {
+        Log::Info("{}", failure.what());
+    }
     return this;
 }
 
