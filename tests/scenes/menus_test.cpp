@@ -239,6 +239,7 @@ TEST_P(MenuTest, TheLoadingCardWaitsForATouchAndThenGoesForGood) {
         AddProlongedLoadingScreen(menuCanvas, Scene::AddObject("Root"), 2, settings.useMeshGUI);
     });
     const auto& card = Find<ProlongedLoadingScreen>();
+    const std::weak_ptr<const Texture> picture = card.card.picture;
     RunSeconds(3);
     EXPECT_EQ(card.Opacity(), 1);
 
@@ -249,6 +250,7 @@ TEST_P(MenuTest, TheLoadingCardWaitsForATouchAndThenGoesForGood) {
     Settle();
     EXPECT_FALSE(card.IsEnabled());
     EXPECT_EQ(TimesShown("loading_africa"), 0);
+    EXPECT_TRUE(picture.expired()) << "the picture is let go, and its memory with it";
 }
 
 class MeshMenuTest : public MenuTest {};

@@ -166,6 +166,11 @@ void Assets::UnloadUnused() {
     std::erase_if(assets.audioClips, isUnused);
 }
 
+void Assets::EndFrame() {
+    if (std::exchange(unloadAtEndOfFrame, false))
+        UnloadUnused();
+}
+
 void Assets::EndSceneLoad() {
     reading.clear();
     unclaimed.clear();

@@ -66,6 +66,9 @@ public:
 
     /// Forgets whatever nothing else holds, apart from what was read ahead.
     static void UnloadUnused();
+    /// The same, once the objects destroyed in this frame are gone.
+    static void UnloadUnusedAtEndOfFrame() { Current().unloadAtEndOfFrame = true; }
+    void EndFrame();
     /// After a scene is built: forgets what was read ahead and not used by it.
     void EndSceneLoad();
 
@@ -89,6 +92,7 @@ private:
     /// Read ahead: models still being read, and those read that no scene has yet asked for.
     Reading reading;
     std::set<std::string, std::less<>> unclaimed;
+    bool unloadAtEndOfFrame = false;
     New fresh;
 };
 

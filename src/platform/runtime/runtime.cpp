@@ -61,6 +61,7 @@ void Runtime::RunFrame() {
     AdvanceAudio();
     Draw();
     scene.RemoveDestroyed();
+    assets.EndFrame();
     LoadRequestedScene();
     prefs.Commit(Time::Now());
 }

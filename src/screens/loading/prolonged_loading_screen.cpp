@@ -37,7 +37,7 @@ void ProlongedLoadingScreen::Finish() {
     for (const auto& root : {loadingMeshGUIScreenRoot, loadingMeshGUIStatusRoot})
         if (root)
             root->Destroy();
-    Assets::UnloadUnused();
+    Assets::UnloadUnusedAtEndOfFrame();
 }
 
 void ProlongedLoadingScreen::UpdateMeshGUI() const {
