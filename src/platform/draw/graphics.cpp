@@ -54,10 +54,10 @@ Picture::View ComposeView(const Camera& camera, std::span<const Renderer* const>
         if (!IsInside(box, planes))
             continue;
         const float depth = TransformPoint(view, box.center).z;
-        const auto& subMeshes = renderer->mesh->Data().subMeshes;
-        for (std::size_t i = 0; i < std::min(subMeshes.size(), renderer->MaterialCount()); ++i) {
+        const Mesh& mesh = *renderer->mesh;
+        for (std::size_t i = 0; i < std::min(mesh.SubMeshCount(), renderer->MaterialCount()); ++i) {
             const Material* material = renderer->SharedMaterial(i).get();
-            if (material && !subMeshes[i].empty() && !ShowsNothing(*material))
+            if (material && mesh.IndexCount(i) > 0 && !ShowsNothing(*material))
                 visible.push_back({{renderer, material, i}, RankOf(material->shader, depth)});
         }
     }

@@ -30,11 +30,13 @@ Mesh::Mesh(MeshData meshData) : data(std::move(meshData)), bounds(Enclose(data.p
     for (const auto& indices : data.subMeshes)
         if (std::ranges::any_of(indices, [&](std::uint32_t index) { return index >= count; }))
             throw std::invalid_argument("A mesh's triangle names a vertex that it does not have");
+    for (const auto& indices : data.subMeshes)
+        indexCounts.push_back(indices.size());
 }
 
 void Mesh::MoveToDevice(std::unique_ptr<GpuResource> copy) const {
     gpu = std::move(copy);
-    data = {.subMeshes = std::move(data.subMeshes)};
+    data = {};
 }
 
 } // namespace fangrove

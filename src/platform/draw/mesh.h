@@ -36,9 +36,11 @@ public:
 
     static MeshPtr Create(MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
 
-    /// Its lists of vertices are empty once it has been drawn.
+    /// Empty once it has been drawn.
     const MeshData& Data() const { return data; }
     const Bounds& LocalBounds() const { return bounds; }
+    std::size_t SubMeshCount() const { return indexCounts.size(); }
+    std::size_t IndexCount(std::size_t subMesh) const { return indexCounts[subMesh]; }
 
     /// From then on the device's copy of the vertices is the only one.
     void MoveToDevice(std::unique_ptr<GpuResource> copy) const;
@@ -47,6 +49,7 @@ public:
 private:
     mutable MeshData data;
     Bounds bounds;
+    std::vector<std::size_t> indexCounts;
     mutable std::unique_ptr<GpuResource> gpu;
 };
 
