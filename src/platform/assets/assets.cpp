@@ -139,20 +139,22 @@ void Assets::LoadModelAhead(std::string_view path) {
     const auto complete = Complete(path, modelTypes);
     if (!complete || assets.models.contains(*complete) || assets.reading.contains(*complete))
         return;
+    // A failure gives no model, and LoadModel then reads it again and reports what is wrong.
     assets.reading.emplace(
         *complete, std::async(std::launch::async, [name = *complete, full = Root() / *complete] {
-            return std::make_shared<const Model>(ReadGlb(name, ReadFile(full)));
+            try {
+                return std::make_shared<const Model>(ReadGlb(name, ReadFile(full)));
+            } catch (const std::exception&) {
+                return ModelPtr();
+            }
         }));
 }
 
 void Assets::Arrive(Reading::iterator read) {
-    try {
-        ModelPtr model = read->second.get();
+    if (ModelPtr model = read->second.get()) {
         fresh.ahead.push_back(model);
         models.emplace(read->first, std::move(model));
         unclaimed.insert(read->first);
-    } catch (const std::exception&) {
-        // LoadModel reads it again, and reports what is wrong with it.
     }
 }
 
