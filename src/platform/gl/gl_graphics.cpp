@@ -18,6 +18,10 @@ constexpr GLsizei oneTriangle = 3;
 /// What getting models ready ahead may add to a frame, on top of drawing it. A shader that compiles
 /// takes longer.
 constexpr auto aheadWorkInAFrame = std::chrono::milliseconds(4);
+/// A driver that draws on the processor starts to fill pixels only once it is handed the triangles
+/// sent so far. Handing them over every so many surfaces lets its threads fill while the rest are
+/// sent, which takes a sixth off a frame; more often, each hand-over costs more than it saves.
+constexpr std::size_t surfacesPerHandOver = 16;
 
 void Toggle(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
@@ -93,7 +97,7 @@ private:
 
 } // namespace
 
-GlGraphics::GlGraphics() {
+GlGraphics::GlGraphics() : handsOverEarly(IsSoftware()) {
     glSamplerParameteri(coarseSampler.Name(), GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
     glSamplerParameteri(coarseSampler.Name(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
@@ -161,9 +165,12 @@ void GlGraphics::DrawView(const Picture& picture, const Picture::View& view) {
     Clear(camera.background.value_or(Color::Black()),
           (camera.background ? GL_COLOR_BUFFER_BIT : 0) |
               (pass.testsDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    std::size_t drawn = 0;
     for (const auto& [renderer, material, subMesh] : view.surfaces) {
         if (material->shader == Shader::Glow && picture.quality != Screen::Quality::Simple)
             continue;
+        if (handsOverEarly && ++drawn % surfacesPerHandOver == 0)
+            glFlush();
         const bool skinned = !renderer->skin.bones.empty();
         GlProgram& program = Apply(pass, *material, skinned);
         if (skinned)

@@ -47,6 +47,7 @@ private:
         TextureUploads textures;
         std::deque<std::pair<ModelPtr, std::size_t>> nodes;
     } ahead;
+    const bool handsOverEarly;
     std::map<ShaderFeatures, GlProgram> programs;
     GlMesh guiMesh;
     /// For the scenery at the lower quality levels: one texel a pixel, instead of four.
