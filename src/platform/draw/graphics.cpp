@@ -8,7 +8,7 @@ namespace fangrove {
 
 namespace {
 
-enum class Queue { Opaque, Sky, Transparent };
+enum class Queue { Opaque, Ground, Sky, Transparent };
 
 struct Ranked {
     Picture::Surface surface;
@@ -32,6 +32,8 @@ bool IsInside(const Bounds& box, const std::array<Vec4, 6>& planes) {
 std::pair<Queue, float> RankOf(Shader shader, float depth) {
     if (IsTransparent(shader))
         return {Queue::Transparent, -depth};
+    if (shader == Shader::Ground)
+        return {Queue::Ground, depth};
     return {shader == Shader::Sky ? Queue::Sky : Queue::Opaque, depth};
 }
 

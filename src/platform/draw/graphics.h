@@ -31,8 +31,8 @@ struct Picture {
     float time = 0;
 };
 
-/// What a camera sees: culled, the opaque from front to back, then the sky, then the transparent
-/// from back to front.
+/// What a camera sees: culled, the opaque from front to back, then the ground, which what stands on
+/// it mostly hides, then the sky, then the transparent from back to front.
 Picture::View ComposeView(const Camera& camera, std::span<const Renderer* const> renderers);
 
 /// The device that draws.
