@@ -56,7 +56,7 @@ SdlWindow::VideoSystem::~VideoSystem() {
 
 SdlWindow::SdlWindow(const Options& options)
     : video(options.offscreen), window(nullptr, SDL_DestroyWindow),
-      context(nullptr, SDL_GL_DeleteContext), paced(options.paced) {
+      context(nullptr, SDL_GL_DeleteContext), paced(options.paced), offscreen(options.offscreen) {
     // Smooth edges are nearly free on a GPU and too dear without one, and only a context can tell.
     bool created = TryCreate(options, 0);
     if (created && !GlGraphics::IsSoftware())
@@ -128,6 +128,10 @@ float SdlWindow::Dpi() const {
 
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(window.get());
+    // A display waits for the frame it shows. Without one, a driver that draws on the processor
+    // would queue frame after frame, and keep the memory of as many as it once held.
+    if (offscreen)
+        glFinish();
     if (paced)
         WaitForNextFrame();
 }

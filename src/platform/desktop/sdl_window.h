@@ -53,6 +53,7 @@ private:
     std::unique_ptr<void, void (*)(void*)> context;
     std::unique_ptr<Graphics> graphics;
     bool paced;
+    bool offscreen;
     bool closed = false;
     std::chrono::steady_clock::time_point nextFrame;
 };
