@@ -57,10 +57,15 @@ public:
             throw std::runtime_error("Could not start another process");
         if (process > 0)
             return;
+        // Whatever happens, this process must not unwind into the frames it shares with the one
+        // that started it, whose temporary folders they would remove.
         try {
             Play(std::make_unique<SqliteStorage>(folder));
         } catch (const PlayerStuck&) {
             // Another copy may change the save under this player's feet.
+            _exit(EXIT_FAILURE);
+        } catch (const std::exception& failure) {
+            Log::Error("{}", failure.what());
             _exit(EXIT_FAILURE);
         }
         _exit(EXIT_SUCCESS);

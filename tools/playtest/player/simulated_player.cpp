@@ -60,10 +60,17 @@ void SimulatedPlayer::GoToMap() {
 
 bool SimulatedPlayer::TryBuy(int levelId) {
     GoToMap();
-    const LevelSelector& map = *Scene::Find<LevelSelector>();
-    hand.Click(map.LevelButton(levelId));
-    hand.WaitUntil([&] { return map.preview->ComputeOpacity() == 1; }, "the preview");
-    hand.Click(map.preview->UnlockButton());
+    hand.Click(Scene::Find<LevelSelector>()->LevelButton(levelId));
+    // Another copy of the game may have bought it meanwhile, and then the button opens the level
+    // and the map is gone.
+    hand.WaitUntil(
+        [] {
+            const auto* map = Scene::Find<LevelSelector>();
+            return !map || map->preview->ComputeOpacity() == 1;
+        },
+        "the preview");
+    if (const auto* map = Scene::Find<LevelSelector>())
+        hand.Click(map->preview->UnlockButton());
     GoToMap();
     return Persistent::IsLevelUnlocked(levelId);
 }
