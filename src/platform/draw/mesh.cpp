@@ -27,11 +27,11 @@ Mesh::Mesh(MeshData meshData) : data(std::move(meshData)), bounds(Enclose(data.p
                                    data.joints.size(), data.weights.size()})
         if (size != 0 && size != count)
             throw std::invalid_argument("A mesh's vertex lists differ in length");
-    for (const auto& indices : data.subMeshes)
+    for (const auto& indices : data.subMeshes) {
         if (std::ranges::any_of(indices, [&](std::uint32_t index) { return index >= count; }))
             throw std::invalid_argument("A mesh's triangle names a vertex that it does not have");
-    for (const auto& indices : data.subMeshes)
         indexCounts.push_back(indices.size());
+    }
 }
 
 void Mesh::MoveToDevice(std::unique_ptr<GpuResource> copy) const {
