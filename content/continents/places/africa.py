@@ -72,19 +72,22 @@ def build():
     land.scatter([plants.bush(ACACIA, leaves.SCRUB, cards=5)], count=26, aside=(-11, -7),
                  size=(2, 3))
 
+    # Grass beside the trail covers much of the view, and every card of it is shaded over its
+    # whole area, clear or not: more tussocks of one card each look as full as crossed pairs and
+    # cost less.
     tall = [
-        plants.grass(colours, width=0.95, height=0.72)
+        plants.grass(colours, width=0.95, height=0.72, cards=1)
         for colours in (GOLD, GOLD, GOLD, GREEN_GRASS)
     ]
-    land.line(tall, count=1100, aside=(1.5, 8), size=(0.6, 1.2), clump=(7, 0.55))
+    land.line(tall, count=1650, aside=(1.5, 8), size=(0.6, 1.2), clump=(7, 0.55))
     land.scatter([
         plants.grass(colours, width=1.9, height=0.65, cards=1)
         for colours in (GOLD, GOLD, GREEN_GRASS)
     ], count=1700, aside=(8, 45), clump=(8, 1.6))
     land.line([
-        plants.grass(GOLD, width=0.55, height=0.3),
-        plants.grass(GREEN_GRASS, width=0.5, height=0.26)
-    ], count=520, aside=(0.95, 2.6), clump=(5, 0.35))
+        plants.grass(GOLD, width=0.55, height=0.3, cards=1),
+        plants.grass(GREEN_GRASS, width=0.5, height=0.26, cards=1)
+    ], count=780, aside=(0.95, 2.6), clump=(5, 0.35))
     flowers = [
         plants.bush(THORN, leaves.SCRUB, radius=0.25, height=0.36, cards=4, blooms=bloom)
         for bloom in ("fff4dc", "c070d0")
