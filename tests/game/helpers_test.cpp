@@ -78,6 +78,9 @@ TEST_F(HelperTest, ASmallScreenGetsLowQualityOnceAndForAll) {
         Cfg::TryDetectResolution();
         EXPECT_TRUE(Cfg::useLowRes);
         EXPECT_EQ(Screen::qualityNames.at(Screen::QualityLevel()), "Fast");
+        const Screen::Rotations rotations = Screen::PermittedRotations();
+        EXPECT_TRUE(rotations.automatic && rotations.landscapeLeft && rotations.landscapeRight);
+        EXPECT_FALSE(rotations.portrait || rotations.portraitUpsideDown);
     }
 }
 
