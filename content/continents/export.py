@@ -7,7 +7,7 @@ from mathutils import Vector
 from modelling import scene
 from modelling.colour import linear, rgb
 
-from . import ground, leaves, sky, textures
+from . import cropping, ground, leaves, sky, textures
 from .light import Light
 from .shapes import (BARK, CUTOUT, FLAME, FOLIAGE, GLOW, GROUND, STONE, UP, face_normals, merged,
                      unit)
@@ -145,6 +145,8 @@ def write(name, land):
     views = _views(land)
     parts = [_seen(part, views) for part in whole]
     light.bake(parts)
+    parts = [cropping.cropped(part, leaf_sheet[..., 3]) if part.material == CUTOUT else part
+             for part in parts]
     parts.append(_seen(ground.mesh(land), views))
 
     scene.reset()
