@@ -13,8 +13,6 @@ from .shapes import Shape, unit
 
 # Filtering and the smaller mipmaps spread a leaf's edge by a texel or two.
 MARGIN_TEXELS = 2
-# Where a card's picture starts and ends inside its tile (see leaves.tile_uvs).
-INSET = 0.01
 
 
 def leaf_box(alpha):
@@ -25,7 +23,8 @@ def leaf_box(alpha):
     size = np.array(alpha.shape[::-1])
     low = np.array([columns.min(), rows.min()]) / size
     high = (np.array([columns.max(), rows.max()]) + 1) / size
-    return np.clip(low, INSET, 1 - INSET), np.clip(high, INSET, 1 - INSET)
+    return (np.clip(low, leaves.INSET, 1 - leaves.INSET),
+            np.clip(high, leaves.INSET, 1 - leaves.INSET))
 
 
 def _lone_quads(faces, point_count):

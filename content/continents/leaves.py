@@ -8,11 +8,14 @@ from scipy import ndimage
 TILE, COLUMNS, ROWS = 256, 4, 2
 OVERSAMPLING = 3
 LEAVES, SCRUB, GRASS, FERN, PALM, SPRAY, BLOOMS, BROAD = range(8)
+# A card's picture starts and ends this far inside its tile, so filtering never reaches the next.
+INSET = 0.01
 
 
 def tile_uvs(tile, uvs):
     """Maps coordinates from 0 to 1 into one tile of the sheet."""
-    return (0.01 + 0.98 * np.asarray(uvs) + (tile % COLUMNS, tile // COLUMNS)) / (COLUMNS, ROWS)
+    return (INSET + (1 - 2 * INSET) * np.asarray(uvs) + (tile % COLUMNS, tile // COLUMNS)) / (
+        COLUMNS, ROWS)
 
 
 def leaf_outline(length, width, steps=7):
