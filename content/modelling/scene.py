@@ -77,10 +77,13 @@ def image(name, pixels, jpeg_quality=None):
     return packed
 
 
-def material(name, texture=None, roughness=1.0):
-    """A material of texture x vertex colour. The start of its name picks the game's shader."""
+def material(name, texture=None, roughness=1.0, closed=False):
+    """A material of texture x vertex colour. The start of its name picks the game's shader.
+
+    The game leaves out the back faces of a closed surface, whose far side is never seen."""
     result = bpy.data.materials.new(name)
     result.use_nodes = True
+    result.use_backface_culling = closed
     nodes, links = result.node_tree.nodes, result.node_tree.links
     surface = nodes["Principled BSDF"]
     surface.inputs["Roughness"].default_value = roughness

@@ -32,7 +32,9 @@ def build(name):
             ("Body", [trunk.sheet()], body_texture, species.roughness),
             ("Face", flesh, head_texture, species.roughness),
             ("Eyes", wet, head_texture, 0.15)):
-        material = scene.material(f"lit {part.lower()}", texture, roughness)
+        # Teeth stand open at their roots.
+        material = scene.material(f"lit {part.lower()}", texture, roughness,
+                                  closed=part != "Eyes")
         rig.bind(armature, sheets.join(part, members, material))
     sheets.contact_shadow((0.02, 0), skeleton.coil_radius + 0.2, 0.72, armature)
     return armature, motion.clips(species, skeleton)

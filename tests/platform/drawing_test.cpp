@@ -105,6 +105,24 @@ TEST_F(DrawingTest, TheWorldFadesIntoTheHazeAndScreenPointsMatchThePicture) {
                 IsNear(middle));
 }
 
+TEST_F(DrawingTest, OnlyAClosedSurfaceHidesItsBackFaces) {
+    AddWorldCamera();
+    for (const bool closed : {false, true}) {
+        for (const bool turned : {false, true}) {
+            const auto material = Material::Create(Shader::Foliage, nullptr, {1, 0, 0});
+            material->showsBackFaces = !closed;
+            // Turned about its far edge, the square covers the same pixels from behind.
+            Renderer& square = AddSquare({turned ? 0.5F : -0.5F, -0.5F, 5}, material);
+            square.layer = Layer::World;
+            if (turned)
+                square.Object().SetLocalRotation(AngleAxis(180, upAxis));
+            EXPECT_EQ(Rgb(Draw().At(50, 50)) == Vec3(0), closed && turned)
+                << "closed " << closed << ", turned " << turned;
+            square.Object().SetActive(false);
+        }
+    }
+}
+
 TEST_F(DrawingTest, ASkinnedModelFollowsItsBones) {
     SceneObject& snake = Scene::AddObject("Snake");
     Assets::LoadModel("creatures/king_cobra")->AddTo(snake);

@@ -131,6 +131,7 @@ private:
         if (named->shader == Shader::Ground)
             material->detail = ReadTexture(source.emissiveTexture.index);
         material->SetFloat("_Gloss", 1 - static_cast<float>(surface.roughnessFactor));
+        material->showsBackFaces = source.doubleSided;
         return material;
     }
 

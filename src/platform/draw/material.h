@@ -27,6 +27,9 @@ public:
     Vec2 textureOffset{0};
     /// The fine grain of Shader::Ground.
     TexturePtr detail;
+    /// False for a closed surface, whose far side need not be drawn. Shader::Baked, Ground and Sky
+    /// always show only their front faces.
+    bool showsBackFaces = true;
 
     /// A property that was never set reads as 0, or as clear black.
     float GetFloat(std::string_view name) const;
