@@ -24,6 +24,13 @@ constexpr auto aheadWorkInAFrame = std::chrono::milliseconds(4);
 /// often would take another twentieth off a frame, for 2 to 4% more CPU.
 constexpr std::size_t surfacesPerHandOver = 32;
 
+/// Not a feature of the shader, so that closed and open surfaces share their programs.
+bool CullsBackFaces(const Material& material) {
+    using enum Shader;
+    return !material.showsBackFaces || material.shader == Baked || material.shader == Ground ||
+           material.shader == Sky;
+}
+
 void Toggle(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
@@ -114,7 +121,7 @@ GlProgram& GlGraphics::Apply(const Pass& pass, const Material& material, bool sk
     program.Use();
     Toggle(GL_BLEND, features.blends);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Toggle(GL_CULL_FACE, features.cullsBackFaces);
+    Toggle(GL_CULL_FACE, CullsBackFaces(material));
     Toggle(GL_DEPTH_TEST, pass.testsDepth);
     glDepthMask(features.writesDepth);
     const bool coarse =

@@ -21,7 +21,6 @@ ShaderFeatures::ShaderFeatures(const Material& material, bool skinned, Screen::Q
     font = is({Font});
     blends = IsTransparent(material.shader);
     adds = is({Glow});
-    cullsBackFaces = is({Baked, Ground, Sky}) || !material.showsBackFaces;
     // A fading creature still hides its own far side.
     writesDepth = !blends || lit;
 }

@@ -25,7 +25,6 @@ struct ShaderFeatures {
     bool blends;
     bool adds;
 
-    bool cullsBackFaces;
     bool writesDepth;
 
     auto operator<=>(const ShaderFeatures&) const = default;
