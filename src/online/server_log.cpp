@@ -8,10 +8,28 @@
 #include "platform/storage/prefs.h"
 #include "platform/web/url.h"
 
+#include <algorithm>
+
 namespace fangrove {
 namespace {
 
 constexpr float sendDelay = 0.5F;
+/// Longer than any id the server hands out. A longer reply is not an id, and kept as one it would
+/// grow the save and every request after it.
+constexpr std::size_t longestUserId = 64;
+
+/// The user id that a reply holds: its text with the line ends trimmed, when that is a short run of
+/// printable characters. The empty reply stands for an id that is still to come.
+std::optional<std::string> ReadUserId(std::string_view reply) {
+    const std::size_t first = reply.find_first_not_of("\r\n");
+    if (first == std::string_view::npos)
+        return std::string();
+    const std::string_view id = reply.substr(first, reply.find_last_not_of("\r\n") + 1 - first);
+    if (id.size() > longestUserId ||
+        !std::ranges::all_of(id, [](char c) { return c > ' ' && c < '\x7F'; }))
+        return std::nullopt;
+    return std::string(id);
+}
 
 struct ParameterText {
     std::string operator()(int value) const { return std::to_string(value); }
@@ -75,6 +93,11 @@ void ServerLog::OnCreate() {
     editionName = EditionName();
     platformName = PlatformName();
     userid = Prefs::GetString(ServerLogUserIdKey);
+    if (!ReadUserId(*userid)) {
+        // An earlier build kept whatever the server sent.
+        Prefs::Delete(ServerLogUserIdKey);
+        userid->clear();
+    }
     if (userid->empty())
         StartRoutine(RequestUserId());
 }
@@ -85,12 +108,18 @@ Routine ServerLog::RequestUserId() {
     while (!request->IsDone())
         co_await NextFrame();
 
-    if (const auto error = request->Error()) {
+    std::optional<std::string> error = request->Error();
+    if (!error) {
+        const std::string reply = request->Text();
+        userid = ReadUserId(reply);
+        if (!userid)
+            error = fmt::format("the reply of {} bytes is not a user id", reply.size());
+    }
+    if (error) {
         userid.reset();
-        Log::Error("Fetching userid from {} failed with error {}", url, *error);
+        Log::Error("Fetching userid from {} failed with error {}", Clip(url), Clip(*error));
         co_return;
     }
-    userid = request->Text();
     Prefs::SetString(ServerLogUserIdKey, *userid);
 }
 
@@ -112,7 +141,8 @@ Routine ServerLog::SendMessageAsync(float delay, MessageId messageType, std::str
     while (!request->IsDone())
         co_await NextFrame();
     if (const auto error = request->Error())
-        Log::Error("Failed submitting: {}\nto: {}\nwith error {}", query, url, *error);
+        Log::Error("Failed submitting: {}\nto: {}\nwith error {}", Clip(query), Clip(url),
+                   Clip(*error));
 }
 
 std::string ServerLog::BuildQuery() const {

@@ -1,4 +1,5 @@
 #include "platform/core/geometry.h"
+#include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "support/near.h"
 #include "support/test_runtime.h"
@@ -54,6 +55,18 @@ TEST(Text, DecodesUtf8AndSurvivesBrokenBytes) {
     EXPECT_EQ(DecodeUtf8("aé蛇🐍"), U"aé蛇🐍");
     EXPECT_EQ(EncodeUtf8(U"aé蛇🐍"), "aé蛇🐍");
     EXPECT_EQ(DecodeUtf8("\xFFx\xE8\x9B"), U"\uFFFDx\uFFFD");
+}
+
+TEST(Text, ClipsWhatALogLineQuotesAndNeverSplitsACharacter) {
+    const std::string cut = std::string(longestClip - 1, 'a') + "\xE6\x97\xA5";
+    const std::pair<std::string, std::string> cases[] = {
+        {"http://127.0.0.1/x?a=%20", "http://127.0.0.1/x?a=%20"},
+        {"a\nb\x7F\x01\xFF\xE6\x97\xA5", "a?b??\uFFFD\u65E5"},
+        {std::string(4 << 20, 'u'), std::string(longestClip, 'u') + "... (4194304 bytes in all)"},
+        {cut, std::string(longestClip - 1, 'a') + "... (302 bytes in all)"},
+    };
+    for (const auto& [text, clipped] : cases)
+        EXPECT_EQ(Clip(text), clipped);
 }
 
 TEST(Random, ReplaysBySeedAndExcludesAWholeNumbersUpperBound) {

@@ -2,6 +2,7 @@
 #include "game/persistent.h"
 #include "online/online_services.h"
 #include "online/server_log.h"
+#include "platform/web/url.h"
 #include "scenes/controller.h"
 #include "scenes/maker_server.h"
 #include "support/test_runtime.h"
@@ -47,9 +48,9 @@ protected:
 
 TEST_F(OnlineTest, DeliversEveryEventInOrderAfterAskingForAnIdOnce) {
     const auto event = [](int typeId, const std::string& parameters = "") {
-        return MakerServer::Event(typeId, parameters, "7%26x%0A");
+        return MakerServer::Event(typeId, parameters, "7%26x");
     };
-    server.Answer(MakerServer::userIdPath, Ok("7&x\n"));
+    server.Answer(MakerServer::userIdPath, Ok("7&x\r\n"));
     Start(server.Settings());
     ServerLog::LogSnakeWin(12, 340);
     ServerLog::LogSnakeEscaped(2);
@@ -83,7 +84,7 @@ TEST_F(OnlineTest, DeliversEveryEventInOrderAfterAskingForAnIdOnce) {
                           event(17), event(18), event(19), event(20), event(21)}));
     EXPECT_THAT(server.Queries(MakerServer::userIdPath),
                 ElementsAre("version=2.0%20beta&edition=Pro&platform=Unknown"));
-    EXPECT_EQ(Prefs::GetString("ServerLog2UserIdKey"), "7&x\n");
+    EXPECT_EQ(Prefs::GetString("ServerLog2UserIdKey"), "7&x");
     EXPECT_THAT(Scene::FindAll<ServerLog>(), SizeIs(1));
     EXPECT_THAT(log.errors, IsEmpty());
 }
@@ -117,6 +118,63 @@ TEST_F(OnlineTest, NeverStoresAnErrorPageAsTheIdAndDropsTheEvents) {
     EXPECT_FALSE(Prefs::Has("ServerLog2UserIdKey"));
     EXPECT_EQ(log.Count("Dropping log messge: No userid obtained!"), 2);
     EXPECT_THAT(server.Events(), IsEmpty());
+}
+
+// Anything but a short printable token is no id: kept, it grew the save and every later request.
+TEST(UserIdTest, ARepliedIdIsTakenOnlyWhenShortAndPrintableAndAStoredOneOnlyThen) {
+    std::string garbage;
+    for (int i = 0; i < 5000; ++i)
+        garbage += static_cast<char>(i * 131 % 256);
+    const std::string longest(64, 'k');
+    // The most that the web client takes, once the headers are counted.
+    const std::string huge((4 << 20) - 1024, '7');
+    struct Case {
+        std::string stored;
+        std::string reply;
+        /// Empty when the reply must be refused.
+        std::string taken;
+    };
+    const Case cases[] = {
+        {"", huge, ""},
+        {"", garbage, ""},
+        {"", longest + "k", ""},
+        {"", "7 8", ""},
+        {"", "<h1>\n</h1>", ""},
+        {"", "\r\n" + longest + "\n", longest},
+        {huge, "8", "8"},
+        {"7\t", "8", "8"},
+        // What the server sent to an earlier build stays the id that it knows.
+        {"9\n", "8", "9\n"},
+    };
+    for (const auto& [stored, reply, taken] : cases) {
+        const std::string name = "stored " + Clip(stored) + ", replied " + Clip(reply);
+        MakerServer server;
+        server.Answer(MakerServer::userIdPath, Ok(reply));
+        TestRuntime game(DevicesWithWeb());
+        if (!stored.empty())
+            Prefs::SetString(ServerLog::ServerLogUserIdKey, stored);
+        game.Build([&] { AddController({.build = server.Settings()}); });
+        ServerLog::LogLevelLost();
+        ASSERT_TRUE(AwaitNetwork(
+            [&] { game.RunFrames(); },
+            [&] { return !server.Events().empty() || game.log.Count("No userid obtained") > 0; }))
+            << name;
+
+        const bool keptStored = !stored.empty() && stored == taken;
+        EXPECT_EQ(server.Queries(MakerServer::userIdPath).size(), keptStored ? 0 : 1) << name;
+        if (taken.empty()) {
+            EXPECT_FALSE(Prefs::Has(ServerLog::ServerLogUserIdKey)) << name;
+            EXPECT_THAT(game.log.errors, ElementsAre(HasSubstr("is not a user id"))) << name;
+            EXPECT_THAT(server.Events(), IsEmpty()) << name;
+        } else {
+            EXPECT_EQ(Prefs::GetString(ServerLog::ServerLogUserIdKey), taken) << name;
+            EXPECT_THAT(server.Events(), ElementsAre(MakerServer::Event(6, "", EscapeUrl(taken))))
+                << name;
+        }
+        for (const auto* lines : {&game.log.infos, &game.log.warnings, &game.log.errors})
+            for (const std::string& line : *lines)
+                EXPECT_LT(line.size(), 3 * longestClip) << name;
+    }
 }
 
 TEST_F(OnlineTest, PlaysOnWhileTheServerIsSlowAndSendsWhatWaitedForTheId) {

@@ -29,7 +29,7 @@ ContinentPrices::Prices ContinentPrices::Parse(std::string_view reply) {
             prices[continent] = price;
         else
             Log::Warning("Failed to parse price of continent with id {} from: {}", continent,
-                         lines[continent]);
+                         Clip(lines[continent]));
     }
     return prices;
 }
@@ -50,7 +50,7 @@ Routine ContinentPrices::Fetch(std::string server, bool proVersion) {
     fetchingContinentPrices = false;
 
     if (const auto error = request->Error())
-        Log::Warning("Fetch updated prices from {} failed with error: {}", url, *error);
+        Log::Warning("Fetch updated prices from {} failed with error: {}", Clip(url), Clip(*error));
     else
         Store(Parse(request->Text()));
 }

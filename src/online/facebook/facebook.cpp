@@ -42,7 +42,7 @@ bool Facebook::autoAuthorize(const std::string& app_key, const std::string& user
     const auto landing = FBLandingPageRequest().get(app_key, scope);
     const auto login = FBLoginRequest().get(landing.url, landing.form, username, password);
     if (!login.success)
-        return EndLogin(false, "Error logging in : " + login.statusMessage);
+        return EndLogin(false, "Error logging in : " + Clip(login.statusMessage));
 
     const auto doc = GrantPermissions(login);
     accessToken = doc.accessToken;

@@ -146,7 +146,7 @@ FBLoginResultDocument FBLoginRequest::get(const std::string& Referer, FBLoginFor
         .success = request.resultUrl.find("/login.php?") == std::string::npos};
     if (result.success)
         result.permissionForm = ReadPermissionForm();
-    Log::Info("FBLoginRequest: StatusMessage : {}", statusMessage);
+    Log::Info("FBLoginRequest: StatusMessage : {}", Clip(statusMessage));
     return result;
 }
 
@@ -164,7 +164,7 @@ FBPermissionDocument FBPermissionRequest::get(FBFormData form, const std::string
         result.success = true;
         result.url = form.action;
     }
-    Log::Info("FBPermissionDocument: StatusMessage : {}", result.statusMessage);
+    Log::Info("FBPermissionDocument: StatusMessage : {}", Clip(result.statusMessage));
     return result;
 }
 

@@ -1,9 +1,12 @@
 #include "platform/core/log.h"
 
+#include "platform/core/text.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -64,6 +67,22 @@ void Log::OpenFile(const std::filesystem::path& path) {
     } catch (const spdlog::spdlog_ex& failure) {
         Info("No log file: {}", failure.what());
     }
+}
+
+std::string Clip(std::string_view text) {
+    std::size_t kept = std::min(text.size(), longestClip);
+    // Never end in the middle of a character.
+    while (kept > 0 && kept < text.size() &&
+           (static_cast<unsigned char>(text[kept]) & 0xC0U) == 0x80)
+        --kept;
+    std::u32string characters = DecodeUtf8(text.substr(0, kept));
+    for (char32_t& character : characters)
+        if (character < U' ' || character == U'\x7F')
+            character = U'?';
+    std::string clipped = EncodeUtf8(characters);
+    if (kept < text.size())
+        clipped += fmt::format("... ({} bytes in all)", text.size());
+    return clipped;
 }
 
 } // namespace fangrove

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace fangrove {
@@ -47,5 +49,12 @@ public:
     /// Starts the file afresh. The game runs on without it when it cannot be written.
     static void OpenFile(const std::filesystem::path& path);
 };
+
+inline constexpr std::size_t longestClip = 300;
+
+/// A text from outside, such as a URL, a query or a reply, as a log line may hold it: at most
+/// `longestClip` bytes, with malformed UTF-8 and control characters replaced, and the full length
+/// given when it was cut.
+std::string Clip(std::string_view text);
 
 } // namespace fangrove
