@@ -3,7 +3,9 @@
 #include "support/test_runtime.h"
 
 #include <gmock/gmock.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -26,6 +28,42 @@ public:
 
 private:
     rlimit normal{};
+};
+
+namespace fs = std::filesystem;
+
+/// While it lives, the folder and its files can be read but not changed, as on a read-only disk.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : folder(std::move(folder)) {
+        SetWritable(false);
+        // The superuser may change anything, unless it looks at files as another user would.
+        if (geteuid() == 0)
+            setfsuid(nobody);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() {
+        if (geteuid() == 0)
+            setfsuid(0);
+        SetWritable(true);
+    }
+
+private:
+    static constexpr uid_t nobody = 65534;
+
+    void SetWritable(bool writable) const {
+        using enum fs::perms;
+        const auto permit = [writable](const fs::path& path, fs::perms reading) {
+            fs::permissions(path, reading | (writable ? owner_write : none));
+        };
+        permit(folder,
+               owner_read | owner_exec | group_read | group_exec | others_read | others_exec);
+        for (const auto& file : fs::directory_iterator(folder))
+            permit(file, owner_read | group_read | others_read);
+    }
+
+    fs::path folder;
 };
 
 class StorageTest : public Test {
@@ -116,6 +154,33 @@ TEST_F(StorageTest, OnAFullDiskItReadsTheSaveWarnsOnceAndSavesWhenItCan) {
     EXPECT_EQ(Stored(), (PrefValues{{"coins", 5}}));
     game.RunSeconds(3);
     EXPECT_EQ(Stored(), (PrefValues{{"coins", 6}}));
+}
+
+TEST_F(StorageTest, ADamagedSaveOnAReadOnlyDiskIsSetAsideOnceTheDiskCanBeWritten) {
+    const auto save = folder.path / "prefs.db";
+    // First the header is spoilt, then the table.
+    for (const int spoilt : {0, 4096}) {
+        Store("coins", 5);
+        std::fstream(save, std::ios::in | std::ios::out).seekp(spoilt) << std::string(200, 'x');
+        std::optional<ReadOnlyFolder> readOnly(std::in_place, folder.path);
+        TestRuntime game(WithSave());
+        EXPECT_FALSE(Prefs::Has("coins")) << spoilt;
+        Prefs::SetInt("coins", 1);
+        game.RunSeconds(5);
+        readOnly.reset();
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1) << spoilt;
+
+        game.RunSeconds(3);
+        EXPECT_TRUE(exists(folder.path / "prefs.damaged-1.db")) << spoilt;
+        EXPECT_EQ(Stored(), (PrefValues{{"coins", 1}})) << spoilt;
+        EXPECT_THAT(game.log.warnings,
+                    ElementsAre(HasSubstr("once the old one can be kept as"),
+                                HasSubstr("cannot be saved"), HasSubstr("has been kept as")))
+            << spoilt;
+        for (const auto& file : fs::directory_iterator(folder.path))
+            if (file.path().filename().string().starts_with("prefs.damaged"))
+                fs::remove(file);
+    }
 }
 
 } // namespace

@@ -27,7 +27,6 @@ std::optional<Entry> SplitAtFirst(std::string_view line, std::span<const std::st
 
 void TextLanguage::InitializeLanguage() {
     Dictionary& texts = languageDictionary.emplace();
-    std::string listing;
     for (const std::string_view line : SplitLines(languageFile)) {
         const auto entry = SplitAtFirst(line, separators);
         if (!entry) {
@@ -36,9 +35,9 @@ void TextLanguage::InitializeLanguage() {
             continue;
         }
         texts[std::string(entry->key)] = entry->text;
-        listing += fmt::format("{}\t{}\n", entry->key, entry->text);
     }
-    Log::Info("{}", listing);
+    // Only the count: the texts themselves would fill most of the log, and of a nearly full disk.
+    Log::Info("Read {} texts of language {}", texts.size(), languageName);
 }
 
 const std::string* TextLanguage::LookupText(std::string_view key) {

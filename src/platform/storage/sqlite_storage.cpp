@@ -80,18 +80,21 @@ PrefValues SqliteStorage::ReadFirstTime() {
     } catch (const SqliteError& error) {
         database.reset();
         if (error.MeansDamage())
-            SetAside(error);
+            return BeginAfterDamage(error);
     }
     if (IsAbsent(path))
         return {};
     try {
         // On a read-only or full disk the usual connection fails, since it needs files of its own.
         SqliteDatabase snapshot(path, SqliteDatabase::Access::Snapshot);
+        snapshot.CheckIntegrity();
         return ReadAll(snapshot);
     } catch (const SqliteError& error) {
         std::error_code unknown;
         if (fs::file_size(path, unknown) == 0)
             return {};
+        if (error.MeansDamage())
+            return BeginAfterDamage(error);
         mustNotWrite = true;
         Log::Warning("The saved game {} cannot be read ({}), so it is left as it is.",
                      path.string(), error.what());
@@ -99,24 +102,41 @@ PrefValues SqliteStorage::ReadFirstTime() {
     }
 }
 
-void SqliteStorage::SetAside(const SqliteError& damage) {
+PrefValues SqliteStorage::BeginAfterDamage(const SqliteError& error) {
+    // Whatever may still be read from the damaged save, the new one begins empty.
+    damage = error.what();
+    SetAside();
+    return {};
+}
+
+bool SqliteStorage::SetAside() {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = path.parent_path() / fmt::format("prefs.damaged-{}.db", number);
     std::error_code failure;
     fs::rename(path, aside, failure);
-    mustNotWrite = static_cast<bool>(failure);
-    if (failure)
-        return;
+    if (failure) {
+        if (!std::exchange(hasReportedDamage, true))
+            Log::Warning("The saved game is damaged ({}). A new one is begun, and will be saved "
+                         "once the old one can be kept as {}.",
+                         *damage, aside.string());
+        return false;
+    }
     for (const char* companion : {"-wal", "-shm"})
         fs::rename(path.string() + companion, aside.string() + companion, failure);
     Log::Warning("The saved game is damaged ({}). It has been kept as {}, and a new one begun.",
-                 damage.what(), aside.string());
+                 *damage, aside.string());
+    damage.reset();
+    return true;
 }
 
 bool SqliteStorage::Commit(const PrefChanges& changes) {
     if (mustNotWrite) {
         ReportCannotSave("it could not be read");
+        return false;
+    }
+    if (damage && !SetAside()) {
+        ReportCannotSave("the damaged one cannot be set aside");
         return false;
     }
     try {

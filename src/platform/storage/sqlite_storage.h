@@ -3,11 +3,14 @@
 #include "platform/storage/sqlite_database.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace fangrove {
 
 /// Keeps the preferences in the table prefs(key, value) of `prefs.db`. It never writes over a file
-/// that it could not read: a damaged one is set aside, and an unreadable one is left alone.
+/// that it could not read: a damaged one is set aside, as soon as the disk allows, and an
+/// unreadable one is left alone.
 class SqliteStorage : public PrefStorage {
 public:
     explicit SqliteStorage(const std::filesystem::path& folder);
@@ -18,15 +21,20 @@ public:
 private:
     void Connect();
     PrefValues ReadFirstTime();
-    void SetAside(const SqliteError& damage);
+    PrefValues BeginAfterDamage(const SqliteError& error);
+    /// Renames the damaged save, unless the disk is read-only just now.
+    bool SetAside();
     void ReportCannotSave(const char* reason);
 
     std::filesystem::path path;
     std::optional<SqliteDatabase> database;
     std::vector<SqliteDatabase::Row> seenVersion;
+    /// Why the save must be set aside before a new one can be written in its place.
+    std::optional<std::string> damage;
     bool hasRead = false;
     bool mustNotWrite = false;
     bool hasReported = false;
+    bool hasReportedDamage = false;
 };
 
 } // namespace fangrove
