@@ -82,7 +82,7 @@ Rect TextRenderer::DrawTextLine(const TexturePtr& fontMap, Color color, float po
 
     const float pixelScale = scale * pixelsPerScale;
     const float width = LineWidth(txt, scale);
-    const float height = pixelScale * lineHeight;
+    const float height = LineHeight(scale);
     const Rect line{posX - width * jstX, posY - height * jstY, width, height};
 
     const std::u32string characters = MapCharacters(txt);
@@ -120,6 +120,10 @@ Rect TextRenderer::DrawTextLineMedium(float opacity, float offx, float offy, flo
 Rect TextRenderer::DrawTextLineLarge(float opacity, float offx, float offy, float scale,
                                      std::string_view txt, float jstX, float jstY) {
     return DrawTextLine(fontMapLarge, Faded(opacity), offx, offy, scale, txt, jstX, jstY);
+}
+
+float TextRenderer::LineHeight(float scale) {
+    return scale * pixelsPerScale * lineHeight;
 }
 
 float TextRenderer::LineWidth(std::string_view txt, float scale) {

@@ -47,6 +47,7 @@ public:
     Color Faded(float opacity) const { return baseColor.WithAlpha(baseColor.a * opacity); }
     /// In pixels, as the line would be drawn.
     float LineWidth(std::string_view txt, float scale);
+    static float LineHeight(float scale);
     /// `scale`, or less where the line would be wider than `maxWidth` pixels.
     float FitScale(std::string_view txt, float scale, float maxWidth);
     /// In widths of a map. Characters that the maps lack count for nothing.

@@ -8,6 +8,7 @@
 #include "platform/assets/assets.h"
 #include "platform/scene/scene.h"
 #include "scenes/widgets.h"
+#include "screens/notices/save_notice_wording.h"
 
 namespace fangrove {
 namespace {
@@ -38,6 +39,7 @@ Game& BuildController(const BuildSettings& build) {
     game.buttonRelease = AddSound(object, "button_release");
     game.purchaseSounds = AddSound(object, "purchase");
     object.Add<ScreenshotTaker>();
+    object.Add<SaveNoticeWording>();
 
     AddOnlineServices(build);
     Scene::AddObject("DeviceFeatures").Add<DeviceFeatures>().packageName =

@@ -1,3 +1,4 @@
+#include "platform/runtime/save_notice.h"
 #include "platform/storage/sqlite_storage.h"
 #include "platform/storage/temporary_folder.h"
 #include "support/test_runtime.h"
@@ -181,6 +182,59 @@ TEST_F(StorageTest, ADamagedSaveOnAReadOnlyDiskIsSetAsideOnceTheDiskCanBeWritten
             if (file.path().filename().string().starts_with("prefs.damaged"))
                 fs::remove(file);
     }
+}
+
+TEST_F(StorageTest, ThePlayerIsToldForAFewSecondsWhenSavingStopsAndWhenItWorksAgain) {
+    struct Written {
+        std::string line;
+        double at;
+        Vec2 centre;
+        float height;
+    };
+    std::vector<Written> written;
+    TestRuntime game(WithSave());
+    SaveNotice::SetWording(
+        {.cannotSave = "cannot",
+         .savedAgain = "again",
+         .write = [&](std::string_view line, Vec2 centre, float height, float opacity) {
+             EXPECT_GT(opacity, 0);
+             written.push_back({std::string(line), Time::Now(), centre, height});
+             return Rect::Centered(centre, {height * 10, height});
+         }});
+    // How long each line was shown, and whether it was always on the screen.
+    const auto shown = [&](std::string_view line) {
+        std::vector<double> times;
+        for (const Written& each : written) {
+            if (each.line == line)
+                times.push_back(each.at);
+            const Rect screen{0, 0, Screen::Width(), Screen::Height()};
+            EXPECT_TRUE(screen.Contains(each.centre - Vec2(0, each.height / 2)));
+            EXPECT_TRUE(screen.Contains(each.centre + Vec2(0, each.height / 2)));
+            EXPECT_GT(each.height, screen.height / 50);
+        }
+        return times.empty() ? 0 : times.back() - times.front();
+    };
+
+    Prefs::SetInt("coins", 1);
+    game.RunSeconds(3);
+    EXPECT_THAT(written, IsEmpty());
+
+    std::optional<FullDisk> full(std::in_place);
+    for (int coins = 2; coins < 6; ++coins) {
+        Prefs::SetInt("coins", coins);
+        game.RunSeconds(3);
+    }
+    EXPECT_NEAR(shown("cannot"), SaveNotice::shownSeconds, 0.1);
+    EXPECT_EQ(shown("again"), 0);
+    full.reset();
+    game.RunSeconds(10);
+    EXPECT_NEAR(shown("again"), SaveNotice::shownSeconds, 0.1);
+    EXPECT_EQ(Stored(), (PrefValues{{"coins", 5}}));
+    // Saving that has not failed again says nothing more.
+    written.clear();
+    Prefs::SetInt("coins", 6);
+    game.RunSeconds(3);
+    EXPECT_THAT(written, IsEmpty());
 }
 
 } // namespace

@@ -63,7 +63,8 @@ void Runtime::RunFrame() {
     scene.RemoveDestroyed();
     assets.EndFrame();
     LoadRequestedScene();
-    prefs.Commit(Time::Now());
+    if (const auto saved = prefs.Commit(Time::Now()))
+        saveNotice.Note(*saved, Time::Now());
 }
 
 bool Runtime::PollWindow() {
@@ -87,6 +88,7 @@ void Runtime::Simulate() {
     scene.Run(&Component::LateUpdate);
     gui.BeginPass();
     scene.Run(&Component::OnGUI, Gui::BeginTurn);
+    saveNotice.Draw(Time::Now());
     gui.EndPass();
 }
 

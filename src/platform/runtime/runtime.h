@@ -8,6 +8,7 @@
 #include "platform/draw/screen.h"
 #include "platform/input/input.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/save_notice.h"
 #include "platform/runtime/window.h"
 #include "platform/scene/scene.h"
 #include "platform/services/application.h"
@@ -68,6 +69,7 @@ private:
     Prefs prefs;
     Assets assets;
     Gui gui;
+    SaveNotice saveNotice;
     Application application;
     Scene scene;
     bool paused = false;

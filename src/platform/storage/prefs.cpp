@@ -68,13 +68,15 @@ void Prefs::Refresh() {
     }
 }
 
-void Prefs::Commit(double now) {
+std::optional<bool> Prefs::Commit(double now) {
     if (unsaved.IsEmpty() || now < nextAttempt)
-        return;
-    if (!storage || storage->Commit(unsaved))
+        return std::nullopt;
+    if (!storage || storage->Commit(unsaved)) {
         unsaved = {};
-    else
-        nextAttempt = now + secondsBetweenAttempts;
+        return true;
+    }
+    nextAttempt = now + secondsBetweenAttempts;
+    return false;
 }
 
 } // namespace fangrove

@@ -4,6 +4,7 @@
 #include "platform/storage/pref_storage.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace fangrove {
@@ -29,8 +30,9 @@ public:
 
     /// Takes up what another running copy of the game has saved.
     void Refresh();
-    /// Changes that cannot be saved now are kept and tried again a little later.
-    void Commit(double now);
+    /// Changes that cannot be saved now are kept and tried again a little later. Says whether
+    /// what it tried to save was saved, and nothing when it had nothing to try.
+    std::optional<bool> Commit(double now);
 
 private:
     friend Service;
