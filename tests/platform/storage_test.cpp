@@ -1,35 +1,19 @@
 #include "platform/runtime/save_notice.h"
 #include "platform/storage/sqlite_storage.h"
 #include "platform/storage/temporary_folder.h"
+#include "support/full_disk.h"
 #include "support/test_runtime.h"
 
 #include <gmock/gmock.h>
 #include <sys/fsuid.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 
 namespace fangrove {
 namespace {
 
 using namespace testing;
-
-/// While it lives, no file can be written to, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &normal);
-        const rlimit none{0, normal.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &normal); }
-
-private:
-    rlimit normal{};
-};
 
 namespace fs = std::filesystem;
 
@@ -142,6 +126,19 @@ TEST_F(StorageTest, OnAFullDiskItReadsWhatACrashLeftInTheLog) {
         EXPECT_EQ(Prefs::GetInt("coins"), 7);
     }
     EXPECT_EQ(Stored(), (PrefValues{{"coins", 7}}));
+}
+
+TEST_F(StorageTest, ASaveThatAFullDiskCutShortBeforeItsTableIsBegunAgainWhenTheDiskHasRoom) {
+    SqliteDatabase(folder.path / "prefs.db", SqliteDatabase::Access::ReadWrite)
+        .Run("PRAGMA journal_mode = WAL");
+    std::optional<FullDisk> full(std::in_place);
+    TestRuntime game(WithSave());
+    Prefs::SetInt("coins", 6);
+    game.RunSeconds(3);
+    full.reset();
+    game.RunSeconds(3);
+    EXPECT_EQ(Stored(), (PrefValues{{"coins", 6}}));
+    EXPECT_THAT(game.log.warnings, ElementsAre(HasSubstr("cannot be saved")));
 }
 
 TEST_F(StorageTest, OnAFullDiskItReadsTheSaveWarnsOnceAndSavesWhenItCan) {

@@ -88,6 +88,9 @@ PrefValues SqliteStorage::ReadFirstTime() {
         // On a read-only or full disk the usual connection fails, since it needs files of its own.
         SqliteDatabase snapshot(path, SqliteDatabase::Access::Snapshot);
         snapshot.CheckIntegrity();
+        // A full disk can stop a new save before its table is made; it holds nothing yet.
+        if (snapshot.Run("SELECT name FROM sqlite_master").empty())
+            return {};
         return ReadAll(snapshot);
     } catch (const SqliteError& error) {
         std::error_code unknown;
