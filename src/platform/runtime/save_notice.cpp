@@ -38,7 +38,6 @@ void SaveNotice::Draw(double now) const {
         std::clamp(std::min(age, static_cast<float>(shownSeconds) - age) / fadeSeconds, 0.0F, 1.0F);
     const Vec2 screen = Screen::Size();
     const Vec2 centre{screen.x / 2, screen.y * lineCentre};
-
     const float height = screen.y * lineHeight;
 
     Gui::BeginTurn();
