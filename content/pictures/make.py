@@ -14,9 +14,9 @@ from modelling import scene
 from pictures import marks, screens, slides
 from pictures.studio import Studio
 
-# These are only sources for content/interface, so the game does not carry them.
+# This is only a source for content/interface, so the game does not carry it.
 STILLS = Path(__file__).resolve().parent / "stills"
-SOURCES = screens.TITLE | screens.OUTCOMES
+SOURCES = screens.TITLE
 PICTURES = SOURCES | screens.LOADING | screens.PREVIEWS | screens.PORTRAITS | slides.SLIDES
 
 
