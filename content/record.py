@@ -312,8 +312,9 @@ def check():
         arguments = {argument for _, s, argument, _ in found if s == step}
         if not arguments:
             continue
+        every = {e.argument for e in Record.read(step).entries.values()} if step in STEPS else ()
         command = " or ".join(f"scripts/make-content {name}" for name in step.split(" or "))
-        if "" not in arguments:
+        if "" not in arguments and arguments != set(every):
             command += " -- " + " ".join(sorted(arguments))
         print(f"  {command}", file=sys.stderr)
     return 1
