@@ -108,9 +108,13 @@ def forearm(scene, glow):
     skin = ramp(("#ffe4c6", SKIN[0], SKIN[1], SKIN[2], "#3a1a10"), tone)
     scene.lay(skin * (1 - 0.25 * fade(np.abs(across - 0.45), 0.2, 0.6))[..., None], mask)
     sleeve = "M-10 18C20 14 44 16 66 22C74 46 74 78 66 100C40 104 16 104-10 102Z"
-    scene.solid(path(sleeve, fill=SLEEVE), 7, 0.05, 3, rough=0.12)
-    folds = "M24 17C32 42 32 78 26 103M46 19C53 44 53 78 47 102"
-    scene.paint(line(folds, 1.4, "#3e3420", opacity=0.55))
+    scene.solid(path(sleeve, fill=SLEEVE), 7, 0.05, 3, rough=0.02)
+    # The weave of cotton drill, and the creases of the roll.
+    weave = 0.06 * np.sin(scene.x * 5 + scene.y * 5) * np.sin(scene.x * 5 - scene.y * 5)
+    scene.shade(1 + weave * scene.mask(path(sleeve)))
+    folds = "M24 17C32 42 32 78 26 103M46 19C53 44 53 78 47 102M62 24C68 48 68 76 62 98"
+    scene.paint(at(1.2, 0, line(folds, 1.6, "#b8a47a", opacity=0.35)))
+    scene.paint(line(folds, 1.2, "#3e3420", opacity=0.6))
 
 
 def wound(scene, x, y, spacing, size):
