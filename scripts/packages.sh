@@ -10,7 +10,7 @@ game_packages=(
 test_packages=(
     "${game_packages[@]}"
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev clang-format ccache
-    xvfb xauth xdotool x11-apps imagemagick sqlite3
+    xvfb xauth xdotool x11-apps imagemagick sqlite3 python3
 )
 content_packages=(
     blender python3-numpy python3-scipy python3-pil python3-freetype librsvg2-bin pngquant

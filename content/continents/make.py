@@ -8,9 +8,13 @@ from pathlib import Path
 import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+import record
 from continents import export
 from modelling import scene
 
 for name in scene.chosen(("north_america", "south_america", "africa", "asia", "australia")):
     np.random.seed(zlib.crc32(name.encode()))
-    export.write(name, importlib.import_module(f"continents.places.{name}").build())
+    place = importlib.import_module(f"continents.places.{name}")
+    export.write(name, place.build())
+    for suffix in (".glb", ".json"):
+        record.note(scene.ASSETS / "continents" / f"{name}{suffix}", [place.__file__])

@@ -3,12 +3,27 @@
 import sys
 from concurrent.futures import ProcessPoolExecutor
 from importlib import import_module
+from pathlib import Path
+
+sys.path.append(str(Path(__file__).resolve().parents[1]))
+import record  # noqa: E402
 
 GROUPS = ("overlays", "titles", "achievements", "frames", "world_map", "buttons", "badges", "hud")
 
 
+WATCHED = None  # what the group drawn in this process reads and writes
+
+
 def draw(group):
-    import_module(group).make()
+    global WATCHED
+    WATCHED = WATCHED or record.watch()
+    for files in WATCHED:
+        files.clear()
+    module = import_module(group)
+    module.make()
+    reads, writes = WATCHED
+    for made in writes:
+        record.note(made, [module.__file__, *(reads - writes)], argument=group)
 
 
 def main():

@@ -3,6 +3,7 @@
 import emblems
 import frames
 import illustrations as drawn
+import outcomes
 import treasure_map
 from canvas import fade
 
@@ -50,21 +51,16 @@ def between_header_and_footer(x, y):
     return fade(y, 215, 185) * fade(y, 10, 70)
 
 
-def still(name):
-    scene = drawn.blank()
-    scene.photograph(f"outcome_{name}.jpg")
-    return scene
-
-
 def boxes():
-    outcomes = {
+    visibilities = {
         "caught": beside_the_score,
         "bitten": round_the_header(131),
         "escaped": round_the_header(163),
     }
     for kind in ("snake", "spider"):
-        for outcome, visibility in outcomes.items():
-            yield f"{kind}_{outcome}", boxed(still(f"{kind}_{outcome}"), visibility)
+        for outcome, visibility in visibilities.items():
+            name = f"{kind}_{outcome}"
+            yield name, boxed(outcomes.SCENES[name](), visibility)
     yield "level_won", boxed(drawn.level_won(), above(118))
     yield "level_lost", boxed(drawn.level_lost(), above(130))
 

@@ -10,13 +10,14 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+import record
 from modelling import scene
 from pictures import marks, screens, slides
 from pictures.studio import Studio
 
-# These are only sources for content/interface, so the game does not carry them.
+# This is only a source for content/interface, so the game does not carry it.
 STILLS = Path(__file__).resolve().parent / "stills"
-SOURCES = screens.TITLE | screens.OUTCOMES
+SOURCES = screens.TITLE
 PICTURES = SOURCES | screens.LOADING | screens.PREVIEWS | screens.PORTRAITS | slides.SLIDES
 
 
@@ -42,10 +43,23 @@ def quiet():
         os.close(console)
 
 
+def models(picture):
+    """What a picture shows. The studio loads each model once, so a picture cannot be watched
+    reading the ones that an earlier picture has loaded."""
+    for shot in picture.shots:
+        yield from (scene.ASSETS / "continents" / f"{shot.continent}{suffix}"
+                    for suffix in (".glb", ".json"))
+        for actor in shot.cast:
+            if (model := scene.ASSETS / "creatures" / f"{actor.name}.glb").is_file():
+                yield model
+
+
 def main():
     studio = Studio()
+    reads, _ = record.watch()
     for name in chosen():
         picture = PICTURES[name]
+        reads.clear()
         with quiet():
             pixels = picture.render(studio)
         if picture.marks:
@@ -54,6 +68,7 @@ def main():
         path = (STILLS if name in SOURCES else scene.ASSETS / "pictures") / f"{name}.jpg"
         quality = 92 if name in SOURCES or name in screens.PORTRAITS else 83
         image.resize(picture.size, Image.LANCZOS).save(path, quality=quality, optimize=True)
+        record.note(path, [*models(picture), *reads])
         print(f"{path.name}: {path.stat().st_size // 1000} kB", flush=True)
 
 

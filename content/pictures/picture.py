@@ -9,7 +9,7 @@ from modelling.colour import mix
 from . import darkroom
 
 WIDE, SLIDE = (1800, 900), (1200, 800)
-PREVIEW, OUTCOME, PORTRAIT = (804, 720), (876, 608), (192, 192)
+PREVIEW, PORTRAIT = (804, 720), (192, 192)
 SLANT = 0.12  # of the seams between shots
 
 

@@ -9,8 +9,6 @@ SPRINGING = [(-.11, .14, .16), (.06, .14, .2), (.17, .0, .27), (.1, -.14, .4), (
              (-.08, -.22, .69), (-.05, -.42, .73), (0, -.62, .69)]
 DARTING = [(-.11, .14, .16), (.06, .15, .22), (.2, .03, .32), (.14, -.12, .46), (0, -.26, .53),
            (-.1, -.44, .47), (-.07, -.62, .44), (0, -.78, .46)]
-FLEEING = [(-.11, .13, .16), (.05, .1, .21), (.14, -.08, .22), (.14, -.3, .12), (0, -.48, .07),
-           (-.14, -.68, .08), (-.1, -.9, .17), (0, -1.08, .22)]
 
 
 def ready(**changes):
@@ -40,10 +38,6 @@ def darting(**changes):
     return springing(neck=np.array(DARTING), **changes)
 
 
-def fleeing():
-    return ready(neck=np.array(FLEEING), yaw=10, pitch=4, hood=0, tail=0)
-
-
 def on_web(heading=90, across=0, up=0, size=1):
     """Walking; `heading` is in degrees counter-clockwise from the viewer's right."""
     def pose(spider, clips):
@@ -54,9 +48,3 @@ def on_web(heading=90, across=0, up=0, size=1):
         return clips["SpiderWalkCycle_BW"].pose(0.1)
     return pose
 
-
-def leaping(time=0.5, swerve=0, dive=18):
-    def pose(spider, clips):
-        spider.rotation_euler = np.radians((0, dive, swerve - 90))
-        return clips["Attack6"].pose(time)
-    return pose

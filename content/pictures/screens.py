@@ -1,7 +1,7 @@
-"""The stills of the menus, the loading screens and the overlays."""
+"""The stills of the menus and the loading screens."""
 
-from .picture import OUTCOME, PORTRAIT, PREVIEW, WIDE, Picture
-from .poses import darting, fleeing, hissing, leaping, on_web, ready
+from .picture import PORTRAIT, PREVIEW, WIDE, Picture
+from .poses import darting, hissing, on_web, ready
 from .shot import Actor, Lens, Mood, Shot
 
 MENACE = Mood("70506c", "e0a888", rim="ffb070", vignette=0.5)
@@ -77,22 +77,3 @@ SITTINGS = ((35, ready(yaw=0, tongue=0.6)), (60, hissing(0.5, yaw=0)), (85, None
 PORTRAITS = {
     f"portrait_{species}": _portrait(species, continent, *sitting)
     for continent, natives in NATIVES.items() for species, sitting in zip(natives, SITTINGS)}
-
-# A box shows its still on the right when the creature is caught, and otherwise along the top.
-TRIUMPH = Mood("504030", "786040", rim="ffd880", glow=(0.8, 0.36, 0.36, "e8a838"), rays=0.7)
-PAIN = Mood("601018", "a83828", rim="ff6040", glow=(0.5, 0.26, 0.36, "d03010"), rays=0.6)
-LOSS = Mood("6870a0", "b8c0e0", key=0.8, rim="c8d8ff")
-OUTCOMES = {f"outcome_{name}": Picture(OUTCOME, [shot]) for name, shot in {
-    "snake_caught": Shot("asia", 62, Lens(1.0, (0.79, 0.33), blur=0.02),
-                         [Actor("king_cobra", hissing(0.7), turn=-62)], TRIUMPH),
-    "snake_bitten": Shot("north_america", 62, Lens(0.92, (0.5, 0.26), blur=0.02),
-                         [Actor("western_diamondback", darting(gape=0.9), turn=-58)], PAIN),
-    "snake_escaped": Shot("africa", 35, Lens(1.45, (0.78, 0.26), pitch=-10),
-                          [Actor("green_mamba", fleeing(), turn=98)], LOSS),
-    "spider_caught": Shot("north_america", 62, Lens(0.46, (0.8, 0.42), blur=0.02),
-                          [Actor("black_widow", on_web(110, size=0.55))], TRIUMPH),
-    "spider_bitten": Shot("africa", 62, Lens(0.62, (0.5, 0.3), blur=0.02),
-                          [Actor("bark_spider", leaping(0.6))], PAIN),
-    "spider_escaped": Shot("australia", 35, Lens(1.0, (0.42, 0.4), subject=(0, 0, 1.35)),
-                           [Actor("redback", on_web(25, 0.33, 0.16))], LOSS),
-}.items()}

@@ -1,9 +1,11 @@
 """Makes assets/sounds/ and checks the result. Arguments are patterns of names, such as 'asia_*'."""
 
+import inspect
 import sys
 import zlib
 from concurrent.futures import ProcessPoolExecutor
 from fnmatch import fnmatch
+from pathlib import Path
 
 import numpy as np
 
@@ -17,6 +19,9 @@ import props
 import suspense
 import wildlife
 from master import FOLDER, master, write_ogg
+
+sys.path.append(str(Path(__file__).resolve().parents[1]))
+import record  # noqa: E402
 
 SOUNDS = [
     sound
@@ -42,6 +47,9 @@ def main(patterns):
         list(pool.map(make, chosen))
     if faults := list(check.faults(chosen)):
         sys.exit("\n".join(faults))
+    # All of them, so that the shared code leaves out every module that only some sounds use.
+    for sound in SOUNDS:
+        record.note(sound.path, [inspect.getsourcefile(getattr(sound.make, "func", sound.make))])
     print(f"Made {len(chosen)} sounds")
 
 
