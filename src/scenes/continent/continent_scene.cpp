@@ -143,8 +143,6 @@ CameraControl& AddWalker(SceneObject& land, int continentIndex) {
     walker.crosshairRingTex = Assets::LoadTexture("interface/compass_ring");
     walker.crosshairPrintTex = Assets::LoadTexture("interface/compass_print");
     walker.crosshairArrowTex = Assets::LoadTexture("interface/compass_needle");
-    walker.crosshairTintNormal = Color::FromBytes(255, 240, 190);
-    walker.crosshairTintWarn = Color::FromBytes(255, 196, 92);
     walker.crosshairTintDanger = Color::FromBytes(255, 40, 20);
     return walker;
 }
