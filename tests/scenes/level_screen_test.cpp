@@ -1,6 +1,7 @@
 #include "game/persistent.h"
 #include "game/treasure_quests.h"
 #include "gameplay/walker/camera_control.h"
+#include "gui/text_renderer.h"
 #include "platform/core/text.h"
 #include "playtest/player/simulated_player.h"
 #include "support/test_runtime.h"
@@ -57,6 +58,7 @@ protected:
     static OverlayScreen& Hud() { return LevelPlayer::LevelScreen(); }
     static const RunState& Run() { return Game::GetInstance()->Run(); }
     static EncounterRecord::State FirstIcon() { return Hud().Frame().icons[0].state; }
+    static Color BaseColor() { return Game::GetInstance()->text->baseColor; }
 
     /// All the words on the screen. The other drawing path must show none.
     static std::string Words() {
@@ -133,6 +135,7 @@ TEST_P(LevelScreen, ACatchUnfoldsOnScheduleAndScoresOnContinue) {
     EXPECT_THAT(Words(), HasSubstr(Text(TextKey::OVERLAY_COINCOUNT_FORMAT, coins)));
     EXPECT_EQ(Hud().State().money.playedMoneyCount, coins);
     EXPECT_EQ(Hud().Frame().balance, std::to_string(coins));
+    EXPECT_LT(Hud().Frame().retryButton.captionColor.r, BaseColor().r) << "a catch is kept";
     EXPECT_EQ(Run().gameScore, 0);
 
     level.Continue();
@@ -203,12 +206,15 @@ TEST_P(LevelScreen, ARetryNeedsItsCoinsAndTakesTheBiteBack) {
     const Color usual = Hud().Frame().balanceColor;
     hand.Click(Hud().RetryButton());
     EXPECT_NE(Hud().Frame().balanceColor, usual);
-    EXPECT_TRUE(Hud().Frame().retryButton.isTooDear);
+    EXPECT_EQ(Hud().Frame().retryButton.captionColor, BaseColor()) << "too dear, so it keeps still";
     hand.Wait(2);
     EXPECT_EQ(Hud().CurrentOverlay(), OverlayType::OutcomeBitten);
     EXPECT_EQ(Persistent::GetMoney(), Game::GetUndoPrice() - 1);
 
     Game::AwardMoney(1);
+    const Color pulse = Hud().Frame().retryButton.captionColor;
+    hand.Wait(0.375);
+    EXPECT_NE(Hud().Frame().retryButton.captionColor, pulse) << "paid for, so it pulses";
     hand.Click(Hud().RetryButton());
     hand.Click(Hud().ContinueButton().GetRect().Center());
     hand.Wait(1);
@@ -286,7 +292,7 @@ TEST_P(LevelScreen, TheMapOpensTheDigWhichCostsCoinsAndCanMiss) {
     level.Dig();
     EXPECT_EQ(Hud().CurrentOverlay(), OverlayType::None);
     EXPECT_EQ(Persistent::GetMoney(), TreasureQuests::DigPrice - 1);
-    EXPECT_TRUE(Hud().Frame().digButton.isTooDear);
+    EXPECT_EQ(Hud().Frame().digButton.captionColor, BaseColor());
     EXPECT_NE(Hud().Frame().refusalShake, 0);
     EXPECT_TRUE(TreasureQuests::IsQuestRunning());
 }

@@ -76,8 +76,7 @@ void ShowButton(const InGameContainer::ButtonGUI& parts, const HudFrame::Button&
     if (parts.caption)
         ShowText(*parts.caption, caption, look.opacity);
     if (parts.price)
-        ShowText(*parts.price, std::to_string(price), look.opacity,
-                 look.isTooDear ? HudFrame::tooDearColor : PlainColor(*parts.price));
+        ShowText(*parts.price, std::to_string(price), look.opacity, PlainColor(*parts.price));
     if (parts.coin)
         ShowAtOpacity(*parts.coin, look.opacity);
 }
