@@ -344,6 +344,19 @@ TEST_P(LevelScreen, BackWaitsForTheLoadingPictureAndThenLeavesAtOnce) {
     EXPECT_TRUE(Game::GetInstance()->IsLevelSelection());
 }
 
+TEST_P(LevelScreen, TheLevelTitleGivesWayToABox) {
+    StandWithMap(0);
+    hand.Click(Screen::Size() / 2.0F);
+    hand.Wait(1.1);
+    const std::string difficulty = Text(TextKey::INGAME_CONTINENT3_DIFFICULTY);
+    EXPECT_THAT(Words(), HasSubstr(difficulty));
+    hand.Click(Hud().MapButton());
+    hand.Wait(0.6);
+    EXPECT_EQ(Hud().Frame().boxOpacity, 1);
+    EXPECT_EQ(Hud().Frame().levelTitle.opacity, 0);
+    EXPECT_THAT(Words(), Not(HasSubstr(difficulty)));
+}
+
 TEST_P(LevelScreen, ANegativeAwardIsRefused) {
     StandWithMap(0);
     EXPECT_THROW(Hud().AddMoneyAward(-1), std::invalid_argument);
@@ -375,6 +388,22 @@ TEST_P(MeshLevelScreen, ButtonsLieOnTheirHitRectanglesOnEveryScreen) {
             EXPECT_LT(glm::distance(camera.WorldToScreenPoint(drawn.Max()), upperRight), 0.1);
         }
     }
+}
+
+TEST_P(MeshLevelScreen, UnderABoxTheValueGivesWayAndTheRetryGoesOnceAButtonIsChosen) {
+    Open(northAmerica);
+    level.GetBitten();
+    level.HurryOverlay();
+    hand.Wait(0.6);
+    const InGameContainer& gui = *Hud().meshGUI;
+    EXPECT_FALSE(gui.encounterPoints->Object().IsActive());
+    const SceneObject& retry = gui.outcomeRetryButton.button->Object();
+    const SceneObject& onward = gui.outcomeContinueButton.button->Object();
+    EXPECT_TRUE(retry.IsActive());
+    hand.Click(Hud().ContinueButton());
+    EXPECT_FALSE(retry.IsActive());
+    EXPECT_TRUE(onward.IsActive()) << "it fades with the box";
+    EXPECT_GT(Hud().Frame().boxOpacity, 0);
 }
 
 TEST_P(MeshLevelScreen, TheShowersCoinsFallAndStayOnTheirSheet) {

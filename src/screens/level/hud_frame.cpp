@@ -119,6 +119,7 @@ void Composer::Titles() {
         return;
 
     const float fade = Ramp(state.levelTitleTimer, 1.5F, 2.5F);
+    // Its second line would lie across the top of a box and its first words.
     frame.levelTitle = {Game::LocalizedText(INGAME_CONTINENT1_TITLE + continent),
                         (1 - fade) * (1 - frame.boxOpacity)};
     if (creature && !overlay.HasBox()) {
@@ -242,6 +243,7 @@ HudFrame::Button Composer::Look(const MenuScreen::Button& button, float opacity)
     return {.area = button.GetRect(),
             .opacity = opacity,
             .pressed = screen.DisplayButtonPressed(button),
+            .enabled = button.IsEnabled(),
             .captionColor = baseColor};
 }
 

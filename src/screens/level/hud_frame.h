@@ -44,6 +44,7 @@ struct HudFrame {
         Rect area;
         float opacity = 0;
         bool pressed = false;
+        bool enabled = false;
         /// Of the caption and the price. The mesh path's captions keep their plain colour.
         Color captionColor;
         Color coinTint;

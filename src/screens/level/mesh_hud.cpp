@@ -190,7 +190,11 @@ void MeshHud::ShowBox(const HudFrame& frame) const {
 void MeshHud::ShowButtons(const HudFrame& frame) const {
     ShowButton(gui->outcomeContinueButton, frame.continueButton,
                Game::LocalizedText(OVERLAY_CONTINUEBUTTON));
-    ShowButton(gui->outcomeRetryButton, frame.retryButton, Game::LocalizedText(OVERLAY_RETRYBUTTON),
+    // Once a box button has been chosen, the retry goes at once while the box fades.
+    HudFrame::Button retry = frame.retryButton;
+    if (!retry.enabled)
+        retry.opacity = 0;
+    ShowButton(gui->outcomeRetryButton, retry, Game::LocalizedText(OVERLAY_RETRYBUTTON),
                Game::GetUndoPrice());
     ShowButton(gui->questButtonMap, frame.mapButton);
     ShowButton(gui->questButtonDig, frame.digButton, {}, TreasureQuests::DigPrice);
