@@ -53,7 +53,7 @@ TEST_F(AchievementList, ShowsEveryAchievementWithItsBadgeInTheBuildsLanguage) {
     ExpectNothingMissing();
 }
 
-TEST_F(AchievementList, ShowsProgressUpToAHundredPercent) {
+TEST_F(AchievementList, ShowsProgressAsItStandsEvenPastAHundredPercent) {
     for (int count = 0; count < 5; ++count) {
         Persistent::ReportCreatureTypeCaught(Levels::anyCreatureType);
         Persistent::ReportCreatureTypeCaught(2);
@@ -62,7 +62,7 @@ TEST_F(AchievementList, ShowsProgressUpToAHundredPercent) {
     Open();
     EXPECT_EQ(TextOf(*Row(0).progress), "50%");
     EXPECT_EQ(TextOf(*Row(8).progress), "33.33334%");
-    EXPECT_EQ(TextOf(*Row(28).progress), "100%");
+    EXPECT_EQ(TextOf(*Row(28).progress), "140%");
     EXPECT_EQ(TextOf(*Row(29).progress), "0%");
 
     AchievementOverview::FillCellWithData(Row(0), {.icon = "caught10", .percentComplete = 99.99F});
