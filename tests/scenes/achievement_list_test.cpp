@@ -33,10 +33,14 @@ protected:
         return dynamic_cast<AchievementOverviewCell&>(*Table().getCellAtRow(row));
     }
 
-    /// Making a button is always noted.
+    /// Making a button is always noted, and so is each row's cell, which is loaded with no owner.
     void ExpectNothingMissing() const {
         EXPECT_THAT(log.errors, testing::IsEmpty());
-        EXPECT_THAT(log.warnings, testing::Each("creating button"));
+        EXPECT_THAT(
+            log.warnings,
+            testing::Each(testing::AnyOf(
+                "creating button",
+                "Warning: No owner was specified. ( while loading AchievementOverviewCell.xib)")));
     }
 };
 
