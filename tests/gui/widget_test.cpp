@@ -120,6 +120,17 @@ TEST_F(Widgets, AButtonKeepsThePressedLookThatItWasGiven) {
     EXPECT_EQ(Geometry().uvs[0].y, 0);
 }
 
+TEST_F(Widgets, AButtonWithoutAQuadSaysSoOncePerLookAskedFor) {
+    SceneObject& bare = Scene::AddObject("Bare");
+    auto& button = bare.Add<MeshButton>();
+    button.UpdatePressed(true);
+    RunFrames(3);
+    EXPECT_EQ(log.Count("No button quad!"), 1);
+    button.isPressed = true;
+    RunFrames(3);
+    EXPECT_EQ(log.Count("No button quad!"), 4) << "the look that is wanted is never built";
+}
+
 TEST_F(Widgets, APanelIsCentredOnItsRectangleAndHidesWithWhatItHeld) {
     SceneObject& grandchild = object.AddChild("Child").AddChild("Grandchild");
     auto& panel = object.Add<MeshGUIElement>();
