@@ -4,6 +4,7 @@
 #include "gui/text_renderer.h"
 #include "platform/core/text.h"
 #include "playtest/player/simulated_player.h"
+#include "screens/level/level_layout.h"
 #include "support/test_runtime.h"
 
 #include <gmock/gmock.h>
@@ -361,6 +362,46 @@ TEST_P(LevelScreen, ANegativeAwardIsRefused) {
     StandWithMap(0);
     EXPECT_THROW(Hud().AddMoneyAward(-1), std::invalid_argument);
     EXPECT_EQ(Persistent::GetMoney(), 0);
+}
+
+/// Plays in the wider letters of the Chinese release.
+class ChineseLevelScreen : public testing::Test, public TestRuntime {
+protected:
+    ChineseLevelScreen() { OpenBlackScene(runtime, settings); }
+
+    /// Any two lines of the box stand far enough apart, but for the name and the value of a row and
+    /// the small notes beside them.
+    static void ExpectLinesApart() {
+        using enum OverlayContent::Line::Style;
+        const auto& lines = LevelPlayer::LevelScreen().Frame().overlay.lines;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            for (std::size_t j = i + 1; j < lines.size(); ++j) {
+                const float apart = std::abs(lines[i].at.y - lines[j].at.y);
+                if (apart > 1 && lines[i].style != Small && lines[j].style != Small) {
+                    EXPECT_GE(apart, LevelLayout::leastLineSpacing)
+                        << lines[i].text << " / " << lines[j].text;
+                }
+            }
+    }
+
+    const SceneSettings settings{BuildSettings::Offline(Release::IOS_Itunes_Pro_Chinese), false};
+    SimulatedPlayer player{runtime, {.reactionTime = 0.12F}};
+};
+
+TEST_F(ChineseLevelScreen, TheLinesOfABoxDoNotTouch) {
+    OpenContinent(runtime, settings, northAmerica);
+    player.level.Fight();
+    player.level.HurryOverlay();
+    ExpectLinesApart();
+    player.level.Continue();
+    while (LevelPlayer::LevelScreen().CurrentOverlay() != OverlayType::LevelLost) {
+        player.level.GetBitten();
+        player.level.HurryOverlay();
+        ExpectLinesApart();
+        player.level.Continue();
+    }
+    player.level.HurryOverlay();
+    ExpectLinesApart();
 }
 
 class MeshLevelScreen : public LevelScreen {};
