@@ -60,6 +60,7 @@ inline constexpr Label tourHighscore{94, 303, TextAnchor::MiddleLeft, 13, 0.1312
 inline constexpr float moneyLineHeight = 15.3F;
 inline constexpr Label money{464, 2, TextAnchor::UpperRight, moneyLineHeight, 0.16F, 160};
 inline constexpr float moneyCoinSize = 14;
+/// The GUI pass measures the line that it has drawn, and the meshes stand here.
 inline constexpr Rect moneyCoin{money.x + 1, money.y + (moneyLineHeight + 1 - moneyCoinSize) / 2,
                                 moneyCoinSize, moneyCoinSize};
 
