@@ -5,7 +5,7 @@ game_packages=(
     g++ cmake ninja-build pkg-config ca-certificates
     libsdl2-dev libgles-dev libegl1 libgl1-mesa-dri libopenal-dev libglm-dev libtinygltf-dev
     libstb-dev libsqlite3-dev libcurl4-openssl-dev libxml2-dev nlohmann-json3-dev libfmt-dev
-    libspdlog-dev
+    libspdlog-dev libicu-dev
 )
 test_packages=(
     "${game_packages[@]}"

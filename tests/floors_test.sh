@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../src"
 
 floors=(platform game gui views online gameplay screens scenes)
-devices='SDL|GLES|AL/|sqlite3|curl/|libxml|stb_|tiny_gltf'
+devices='SDL|GLES|AL/|sqlite3|curl/|libxml|unicode/|stb_|tiny_gltf'
 status=0
 for i in "${!floors[@]}"; do
     later=$(IFS='|' && echo "${floors[*]:i+1}")

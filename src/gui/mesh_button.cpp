@@ -67,13 +67,15 @@ void MeshButton::ReFitText() {
 }
 
 void MeshButton::UpdatePressed(bool pressed) {
-    isPressed = pressed;
     if (!quad)
         quad = Object().Find<Quad2D>();
     if (!quad) {
         Log::Warning("No button quad!");
         return;
     }
+    // A look that a screen gives directly stays until it gives another, and is not undone by the
+    // next frame's comparison with `isPressed`.
+    isPressed = pressed;
     meshPressed = pressed;
     quad->SetAtlas(pressed ? pressedTile : normalTile);
     quad->SetMesh();

@@ -6,6 +6,13 @@
 
 namespace fangrove {
 
+/// How the quad's settings tell a change: two-component vectors are the same while they lie less
+/// than 1e-5 apart, so that rounding does not rebuild the mesh; all else must match exactly.
+inline bool SameSetting(Vec2 a, Vec2 b) {
+    const Vec2 apart = a - b;
+    return glm::dot(apart, apart) < 1e-10F;
+}
+
 /// Gives its object's Renderer a textured rectangle: plain or nine-sliced, from a whole texture, a
 /// tile of an atlas or the frames of a sprite sheet. The setters only store: what they store
 /// reaches the mesh at the next SetMesh.
@@ -18,7 +25,11 @@ public:
         Vec2 sourceImgSize{256};
         Vec2 sourceImgBorder{25};
 
-        bool operator==(const Border&) const = default;
+        bool operator==(const Border& o) const {
+            return enabled == o.enabled && SameSetting(thickness, o.thickness) &&
+                   SameSetting(sourceImgSize, o.sourceImgSize) &&
+                   SameSetting(sourceImgBorder, o.sourceImgBorder);
+        }
     };
 
     struct Atlas {
@@ -32,7 +43,10 @@ public:
         Vec2 ComputeAtlasUnit() const {
             return Vec2(atlasTile.width, atlasTile.height) / atlasSize;
         }
-        bool operator==(const Atlas&) const = default;
+        bool operator==(const Atlas& o) const {
+            return enabled == o.enabled && SameSetting(atlasSize, o.atlasSize) &&
+                   atlasTile == o.atlasTile;
+        }
     };
 
     /// Moves the shared material's texture offset, so all who share it show the same frame.
@@ -102,7 +116,11 @@ private:
         Atlas atlas;
         Sheet sheet;
 
-        bool operator==(const Settings&) const = default;
+        bool operator==(const Settings& o) const {
+            return scale == o.scale && width == o.width && height == o.height &&
+                   SameSetting(offset, o.offset) && border == o.border && atlas == o.atlas &&
+                   sheet == o.sheet;
+        }
     };
 
     void OnCreate() override;

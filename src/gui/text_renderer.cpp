@@ -168,9 +168,8 @@ void TextRenderer::DrawFromMap(const TexturePtr& fontMap, Color color, Vec2 topL
 }
 
 void TextRenderer::LogUnknownChar(char32_t c) {
-    // The ASCII digits are in the maps, so no character that comes here has a value.
     if (loggedUnknownChars.insert(c).second)
-        Log::Error("Unknown char: \"{}\" numericValue: -1", EncodeUtf8({&c, 1}));
+        Log::Error("Unknown char: \"{}\" numericValue: {}", EncodeUtf8({&c, 1}), NumericValue(c));
 }
 
 } // namespace fangrove

@@ -12,11 +12,11 @@ using testing::IsEmpty;
 using LeaderboardTest = GameFixture;
 
 TEST_F(LeaderboardTest, KeepsTheFirstBestFriendAndSkipsWhatFails) {
-    social.friends = {{"a", "Ada"}, {"b", "Bo"}};
-    social.boards = {{"grp.NorthAmerica", {{"me", 500}, {"a", 400}, {"b", 400}}},
+    social.friends = {{"Ada", 1}, {"Bo", 2}};
+    social.boards = {{"grp.NorthAmerica", {{"me", 500}, {"1", 400}, {"2", 400}}},
                      {"grp.SouthAmerica", {{"me", 1}}},
-                     {"grp.Asia", {{"stranger", 9}}},
-                     {"grp.Australia", {{"a", 0}, {"b", 7}}}};
+                     {"grp.Asia", {{"3", 9}}},
+                     {"grp.Australia", {{"1", 0}, {"2", 7}}}};
     Game& game = StartGame();
     RunFrames(2);
     game.TryUpdateLeaderboards();
@@ -29,7 +29,7 @@ TEST_F(LeaderboardTest, KeepsTheFirstBestFriendAndSkipsWhatFails) {
             best.push_back(fmt::format("{} {} {}", levelId, score->name, score->value));
     EXPECT_THAT(best, ElementsAre("1 Ada 400", "5 Bo 7"));
 
-    social.boards["grp.Australia"] = {{"a", 8}};
+    social.boards["grp.Australia"] = {{"1", 8}};
     game.TryUpdateLeaderboards();
     RunFrames(10);
     EXPECT_EQ(game.GetFriendScore(Game::levelIdAustralia)->name, "Ada");

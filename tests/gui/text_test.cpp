@@ -161,6 +161,10 @@ TEST_F(Lettering, ImmediateTextIsJustifiedAndCutFromTheMap) {
     const float width = 341 * ((96 + 48 + 89) / 683.0F - 3 * 0.035F - 0.01F);
     ExpectNear({line.x, line.y}, {200 - width / 2, 100 - 38.2667F});
     EXPECT_EQ(log.Count("Unknown char: \"{\" numericValue: -1"), 1);
+    text.DrawTextLineSmall(0.5F, 0, 0, 0.4F, "３½{三", 0, 0);
+    for (const std::string_view logged : {"\"３\" numericValue: 3", "\"½\" numericValue: 0.5",
+                                          "\"{\" numericValue: -1", "\"三\" numericValue: 3"})
+        EXPECT_EQ(log.Count(fmt::format("Unknown char: {}", logged)), 1) << logged;
 
     ASSERT_EQ(Gui::Quads().size(), 3U);
     const GuiQuad& space = Gui::Quads()[1];

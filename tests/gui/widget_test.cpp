@@ -39,6 +39,33 @@ TEST_F(Widgets, AQuadShowsItsTileAndIsRebuiltOnlyOnAChange) {
     ExpectNear(Geometry().uvs[1], {0, 0});
 }
 
+TEST_F(Widgets, AQuadOverlooksOnlyATinyShiftOfAPairOfNumbers) {
+    struct Case {
+        std::string_view setting;
+        std::function<void(Quad2D&, float)> nudge;
+        bool isPair;
+    };
+    const std::vector<Case> cases{
+        {"offset", [](Quad2D& q, float by) { q.offset.x += by; }, true},
+        {"thickness", [](Quad2D& q, float by) { q.border.thickness.y += by; }, true},
+        {"source size", [](Quad2D& q, float by) { q.border.sourceImgSize.x += by; }, true},
+        {"source border", [](Quad2D& q, float by) { q.border.sourceImgBorder.y += by; }, true},
+        {"atlas size", [](Quad2D& q, float by) { q.atlas.atlasSize.x += by; }, true},
+        {"tile", [](Quad2D& q, float by) { q.atlas.atlasTile.x += by; }, false},
+        {"scale", [](Quad2D& q, float by) { q.scale *= 1 + by; }, false},
+        {"frames per second", [](Quad2D& q, float by) { q.sheet.sheetFps += by; }, false},
+    };
+    quad.SetAtlas({0, 0, 1, 1}, {1, 2});
+    quad.SetMesh(200, 100);
+    for (const Case& c : cases)
+        for (const float by : {2e-6F, 1e-4F}) {
+            const MeshPtr built = renderer.mesh;
+            c.nudge(quad, by);
+            quad.SetMesh();
+            EXPECT_EQ(renderer.mesh == built, c.isPair && by < 1e-5F) << c.setting << " by " << by;
+        }
+}
+
 TEST_F(Widgets, ABorderKeepsItsCornersAndStandsOnTheOrigin) {
     quad.SetBorder({10, 20}, {64, 64}, {16, 8});
     quad.SetMesh(300, 100);
@@ -91,6 +118,17 @@ TEST_F(Widgets, AButtonKeepsThePressedLookThatItWasGiven) {
     button.isPressed = false;
     RunFrames();
     EXPECT_EQ(Geometry().uvs[0].y, 0);
+}
+
+TEST_F(Widgets, AButtonWithoutAQuadSaysSoOncePerLookAskedFor) {
+    SceneObject& bare = Scene::AddObject("Bare");
+    auto& button = bare.Add<MeshButton>();
+    button.UpdatePressed(true);
+    RunFrames(3);
+    EXPECT_EQ(log.Count("No button quad!"), 1);
+    button.isPressed = true;
+    RunFrames(3);
+    EXPECT_EQ(log.Count("No button quad!"), 4) << "the look that is wanted is never built";
 }
 
 TEST_F(Widgets, APanelIsCentredOnItsRectangleAndHidesWithWhatItHeld) {

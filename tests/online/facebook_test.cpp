@@ -201,6 +201,7 @@ TEST_F(FacebookTest, ReadsFriendsAndScoresAndPostsAScoreAfterTheLogin) {
     graph.Answer("/me/scores", Ok("true"));
     ASSERT_TRUE(LogIn());
 
+    EXPECT_EQ((Friend{"Zoë", 1}).picture_url(), graph.Address() + "/1/picture");
     EXPECT_THAT(Facebook::GetFriendList("me", true),
                 Optional(ElementsAre(FieldsAre("1", "Zoë", FieldsAre(FieldsAre("face.png", true))),
                                      FieldsAre("2", "", FieldsAre(FieldsAre("", false))))));

@@ -1,8 +1,10 @@
 #include "game/persistent.h"
 #include "game/treasure_quests.h"
 #include "gameplay/walker/camera_control.h"
+#include "gui/text_renderer.h"
 #include "platform/core/text.h"
 #include "playtest/player/simulated_player.h"
+#include "screens/level/level_layout.h"
 #include "support/test_runtime.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +59,7 @@ protected:
     static OverlayScreen& Hud() { return LevelPlayer::LevelScreen(); }
     static const RunState& Run() { return Game::GetInstance()->Run(); }
     static EncounterRecord::State FirstIcon() { return Hud().Frame().icons[0].state; }
+    static Color BaseColor() { return Game::GetInstance()->text->baseColor; }
 
     /// All the words on the screen. The other drawing path must show none.
     static std::string Words() {
@@ -133,6 +136,7 @@ TEST_P(LevelScreen, ACatchUnfoldsOnScheduleAndScoresOnContinue) {
     EXPECT_THAT(Words(), HasSubstr(Text(TextKey::OVERLAY_COINCOUNT_FORMAT, coins)));
     EXPECT_EQ(Hud().State().money.playedMoneyCount, coins);
     EXPECT_EQ(Hud().Frame().balance, std::to_string(coins));
+    EXPECT_LT(Hud().Frame().retryButton.captionColor.r, BaseColor().r) << "a catch is kept";
     EXPECT_EQ(Run().gameScore, 0);
 
     level.Continue();
@@ -203,12 +207,15 @@ TEST_P(LevelScreen, ARetryNeedsItsCoinsAndTakesTheBiteBack) {
     const Color usual = Hud().Frame().balanceColor;
     hand.Click(Hud().RetryButton());
     EXPECT_NE(Hud().Frame().balanceColor, usual);
-    EXPECT_TRUE(Hud().Frame().retryButton.isTooDear);
+    EXPECT_EQ(Hud().Frame().retryButton.captionColor, BaseColor()) << "too dear, so it keeps still";
     hand.Wait(2);
     EXPECT_EQ(Hud().CurrentOverlay(), OverlayType::OutcomeBitten);
     EXPECT_EQ(Persistent::GetMoney(), Game::GetUndoPrice() - 1);
 
     Game::AwardMoney(1);
+    const Color pulse = Hud().Frame().retryButton.captionColor;
+    hand.Wait(0.375);
+    EXPECT_NE(Hud().Frame().retryButton.captionColor, pulse) << "paid for, so it pulses";
     hand.Click(Hud().RetryButton());
     hand.Click(Hud().ContinueButton().GetRect().Center());
     hand.Wait(1);
@@ -286,7 +293,7 @@ TEST_P(LevelScreen, TheMapOpensTheDigWhichCostsCoinsAndCanMiss) {
     level.Dig();
     EXPECT_EQ(Hud().CurrentOverlay(), OverlayType::None);
     EXPECT_EQ(Persistent::GetMoney(), TreasureQuests::DigPrice - 1);
-    EXPECT_TRUE(Hud().Frame().digButton.isTooDear);
+    EXPECT_EQ(Hud().Frame().digButton.captionColor, BaseColor());
     EXPECT_NE(Hud().Frame().refusalShake, 0);
     EXPECT_TRUE(TreasureQuests::IsQuestRunning());
 }
@@ -338,10 +345,63 @@ TEST_P(LevelScreen, BackWaitsForTheLoadingPictureAndThenLeavesAtOnce) {
     EXPECT_TRUE(Game::GetInstance()->IsLevelSelection());
 }
 
+TEST_P(LevelScreen, TheLevelTitleGivesWayToABox) {
+    StandWithMap(0);
+    hand.Click(Screen::Size() / 2.0F);
+    hand.Wait(1.1);
+    const std::string difficulty = Text(TextKey::INGAME_CONTINENT3_DIFFICULTY);
+    EXPECT_THAT(Words(), HasSubstr(difficulty));
+    hand.Click(Hud().MapButton());
+    hand.Wait(0.6);
+    EXPECT_EQ(Hud().Frame().boxOpacity, 1);
+    EXPECT_EQ(Hud().Frame().levelTitle.opacity, 0);
+    EXPECT_THAT(Words(), Not(HasSubstr(difficulty)));
+}
+
 TEST_P(LevelScreen, ANegativeAwardIsRefused) {
     StandWithMap(0);
     EXPECT_THROW(Hud().AddMoneyAward(-1), std::invalid_argument);
     EXPECT_EQ(Persistent::GetMoney(), 0);
+}
+
+/// Plays in the wider letters of the Chinese release.
+class ChineseLevelScreen : public testing::Test, public TestRuntime {
+protected:
+    ChineseLevelScreen() { OpenBlackScene(runtime, settings); }
+
+    /// Any two lines of the box stand far enough apart, but for the name and the value of a row and
+    /// the small notes beside them.
+    static void ExpectLinesApart() {
+        using enum OverlayContent::Line::Style;
+        const auto& lines = LevelPlayer::LevelScreen().Frame().overlay.lines;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            for (std::size_t j = i + 1; j < lines.size(); ++j) {
+                const float apart = std::abs(lines[i].at.y - lines[j].at.y);
+                if (apart > 1 && lines[i].style != Small && lines[j].style != Small) {
+                    EXPECT_GE(apart, LevelLayout::leastLineSpacing)
+                        << lines[i].text << " / " << lines[j].text;
+                }
+            }
+    }
+
+    const SceneSettings settings{BuildSettings::Offline(Release::IOS_Itunes_Pro_Chinese), false};
+    SimulatedPlayer player{runtime, {.reactionTime = 0.12F}};
+};
+
+TEST_F(ChineseLevelScreen, TheLinesOfABoxDoNotTouch) {
+    OpenContinent(runtime, settings, northAmerica);
+    player.level.Fight();
+    player.level.HurryOverlay();
+    ExpectLinesApart();
+    player.level.Continue();
+    while (LevelPlayer::LevelScreen().CurrentOverlay() != OverlayType::LevelLost) {
+        player.level.GetBitten();
+        player.level.HurryOverlay();
+        ExpectLinesApart();
+        player.level.Continue();
+    }
+    player.level.HurryOverlay();
+    ExpectLinesApart();
 }
 
 class MeshLevelScreen : public LevelScreen {};
@@ -369,6 +429,22 @@ TEST_P(MeshLevelScreen, ButtonsLieOnTheirHitRectanglesOnEveryScreen) {
             EXPECT_LT(glm::distance(camera.WorldToScreenPoint(drawn.Max()), upperRight), 0.1);
         }
     }
+}
+
+TEST_P(MeshLevelScreen, UnderABoxTheValueGivesWayAndTheRetryGoesOnceAButtonIsChosen) {
+    Open(northAmerica);
+    level.GetBitten();
+    level.HurryOverlay();
+    hand.Wait(0.6);
+    const InGameContainer& gui = *Hud().meshGUI;
+    EXPECT_FALSE(gui.encounterPoints->Object().IsActive());
+    const SceneObject& retry = gui.outcomeRetryButton.button->Object();
+    const SceneObject& onward = gui.outcomeContinueButton.button->Object();
+    EXPECT_TRUE(retry.IsActive());
+    hand.Click(Hud().ContinueButton());
+    EXPECT_FALSE(retry.IsActive());
+    EXPECT_TRUE(onward.IsActive()) << "it fades with the box";
+    EXPECT_GT(Hud().Frame().boxOpacity, 0);
 }
 
 TEST_P(MeshLevelScreen, TheShowersCoinsFallAndStayOnTheirSheet) {

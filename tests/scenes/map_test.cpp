@@ -134,8 +134,8 @@ TEST_P(MapTest, NewRatingsAreShownInTurnBeforeTheMapTakesTouches) {
 
 TEST_P(MapTest, AFriendsScoreAppearsWhenTheServiceAnswers) {
     auto& social = dynamic_cast<FakeSocialService&>(Application::Social());
-    social.friends->push_back({"a", "Ada"});
-    social.boards["grp.Asia"] = {{"a", 4321}};
+    social.friends->push_back({"Ada", 1});
+    social.boards["grp.Asia"] = {{"1", 4321}};
     Open("LevelSelect");
     if (settings.useMeshGUI) {
         EXPECT_THAT(ShownTexts(), IsSupersetOf({"Ada", "4321"}));

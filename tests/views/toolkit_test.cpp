@@ -301,15 +301,17 @@ TEST_F(Loading, SetsTheOutletsItCanAndReportsTheRest) {
         EXPECT_EQ(log.Count(line), 1) << line;
 }
 
-TEST_F(Loading, WantsAnOwnerOnlyForAnOutletThatHasItAtOneEnd) {
+TEST_F(Loading, WarnsOfEveryLoadWithoutAnOwnerAndSkipsTheOutletsThatNeedOne) {
     const auto file = [](const char* source) {
         return File(Object("IBUIView", "1"), Records(Record("9", "File's Owner")) +
                                                  Connections(Connection(source, "hero", "1")));
     };
     Load(file("1"));
-    EXPECT_EQ(log.Count("No owner was specified"), 0);
-    Load(file("9"));
     EXPECT_EQ(log.Count("No owner was specified"), 1);
+    EXPECT_EQ(log.Count("cannot set property"), 0);
+    Load(file("9"));
+    EXPECT_EQ(log.Count("No owner was specified"), 2);
+    EXPECT_EQ(log.Count("cannot set property : (hero)"), 1);
 
     struct Owner : ViewController {
         std::vector<Outlet> outlets() override {

@@ -102,7 +102,8 @@ void Leaderboards::UpdateFriend(int levelId, const Friends& friends) {
     const std::optional<Score>& score = tmpFriendScore.at(levelId);
     if (!score)
         return;
-    for (const auto& [id, name] : friends) {
+    for (const auto& [name, uid] : friends) {
+        const std::string id = std::to_string(uid);
         Log::Info("Inspecting friend {} ({})", name, id);
         if (id == score->userId) {
             Log::Info("Found friend {} with id {}", name, id);

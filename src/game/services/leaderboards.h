@@ -34,7 +34,7 @@ public:
 
 private:
     using Score = SocialService::Score;
-    using Friends = std::vector<SocialService::Friend>;
+    using Friends = std::vector<Friend>;
 
     void TryLoadFriendScore(int levelId);
     void ProcessFriendScores(int levelId, const std::vector<Score>& scores);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/http/url_request.h"
+#include "platform/services/friend.h"
 
 #include <stdexcept>
 #include <string>
@@ -12,8 +13,8 @@ namespace fangrove::FB {
 struct Site {
     /// Of the mobile site: scheme and host.
     static inline std::string origin;
-    /// Of the Graph API: scheme and host, and a final "/".
-    static inline std::string graphBaseUrl;
+    /// Of the Graph API: scheme and host, and a final "/". The friends' pictures are there too.
+    static inline std::string& graphBaseUrl = Friend::graphBaseUrl;
 };
 
 /// A page or a reply that is not what it should be. Its text quotes no value from either.

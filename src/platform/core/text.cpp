@@ -1,6 +1,7 @@
 #include "platform/core/text.h"
 
 #include <fmt/core.h>
+#include <unicode/uchar.h>
 
 #include <charconv>
 #include <cmath>
@@ -145,6 +146,11 @@ std::string EncodeUtf8(std::u32string_view text) {
             encoded += static_cast<char>(0x80U | (code >> (6 * byte) & 0x3FU));
     }
     return encoded;
+}
+
+double NumericValue(char32_t c) {
+    const double value = u_getNumericValue(static_cast<UChar32>(c));
+    return value == U_NO_NUMERIC_VALUE ? -1 : value;
 }
 
 } // namespace fangrove

@@ -38,4 +38,8 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
+/// What a character stands for as a number, such as 3 for a full-width three and 0.5 for a half;
+/// -1 for a character that stands for none.
+double NumericValue(char32_t c);
+
 } // namespace fangrove

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services/friend.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,11 +16,6 @@ public:
     struct Score {
         std::string userId;
         int value = 0;
-    };
-
-    struct Friend {
-        std::string id;
-        std::string name;
     };
 
     using Done = std::function<void(bool success)>;

@@ -16,13 +16,20 @@ namespace fangrove {
 namespace {
 
 constexpr int lastWalkFrame = 901;
-constexpr float secondsPerLoop = 30;
 
-/// How far ahead the next creature lies, in lengths of the loop: a few seconds' walk, and so far
-/// round the bend that it is not seen to appear.
-constexpr float nearestSuccessor = 0.1F;
-constexpr float preferredSuccessor = 0.15F;
-constexpr float farthestSuccessor = 0.25F;
+/// How far ahead the next creature lies, in seconds of walking at full speed: a few seconds, and so
+/// far round the bend that it is not seen to appear.
+struct Successors {
+    float nearest = 3;
+    float preferred = 4.5F;
+    float farthest = 7.5F;
+
+    /// In lengths of the loop.
+    Successors Walked(float speed) const {
+        return {nearest * speed, preferred * speed, farthest * speed};
+    }
+};
+
 constexpr float snakeChance = 0.6F;
 
 /// Seconds between the calls of the continent's animals.
@@ -90,28 +97,30 @@ void BakeEvents(SceneObject& markers, bool spiders, std::vector<Template<Creatur
 }
 
 /// The walk only goes forwards, so the links are given here instead of left to be found.
-void LinkAhead(SnakeEvent& event, const std::vector<SnakeEvent*>& candidates, float nearest) {
+void LinkAhead(SnakeEvent& event, const std::vector<SnakeEvent*>& candidates, float nearest,
+               float farthest) {
     for (SnakeEvent* successor : candidates) {
         const float ahead = Repeat(successor->location - event.location, 1.0F);
-        if (ahead >= nearest && ahead <= farthestSuccessor)
+        if (ahead >= nearest && ahead <= farthest)
             event.LinkTo(*successor);
     }
 }
 
-/// Gives the first event of the walk.
-SnakeEvent& AddEvents(SceneObject& markers, int continentIndex) {
+/// Gives the first event of the walk. `speed` is the walk's full speed.
+SnakeEvent& AddEvents(SceneObject& markers, int continentIndex, float speed) {
     const auto [firstSnake, secondSnake] = SnakesOf(continentIndex);
     BakeEvents(markers, false, {SnakeTemplate(firstSnake), SnakeTemplate(secondSnake)});
     BakeEvents(markers, true, {SpiderTemplate(continentIndex)});
 
+    const Successors ahead = Successors{}.Walked(speed);
     const auto events = Scene::FindAll<SnakeEvent>();
     for (SnakeEvent* event : events) {
-        LinkAhead(*event, events, preferredSuccessor);
+        LinkAhead(*event, events, ahead.preferred, ahead.farthest);
         // No creature lies by the camp, which leaves a gap.
         if (!event->HasLinks())
-            LinkAhead(*event, events, nearestSuccessor);
+            LinkAhead(*event, events, ahead.nearest, ahead.farthest);
     }
-    Scene::AddObject("Encounters").Add<EncounterControl>().filterMinDistance = nearestSuccessor;
+    Scene::AddObject("Encounters").Add<EncounterControl>().filterMinDistance = ahead.nearest;
 
     if (events.empty())
         throw AssetError(fmt::format("The model continents/{}.glb has no markers",
@@ -125,9 +134,8 @@ CameraControl& AddWalker(SceneObject& land, int continentIndex) {
     walker.walkAnim = land.Get<Animation>();
     walker.curveSamplesRoot = land.FindDescendant("Samples");
     walker.speedCtrl = CameraControl::SpeedControl::Hold;
-    walker.maxSpeed = 1 / secondsPerLoop;
     walker.useBezierSpace = true;
-    walker.encounter = AddEvents(*land.FindDescendant("Events"), continentIndex);
+    walker.encounter = AddEvents(*land.FindDescendant("Events"), continentIndex, walker.maxSpeed);
     walker.snakeChance = snakeChance;
     walker.walkSound =
         AddVariedSound(walker.Object(), LoadVariants(continent, "step", soundVariants));
@@ -135,8 +143,6 @@ CameraControl& AddWalker(SceneObject& land, int continentIndex) {
     walker.crosshairRingTex = Assets::LoadTexture("interface/compass_ring");
     walker.crosshairPrintTex = Assets::LoadTexture("interface/compass_print");
     walker.crosshairArrowTex = Assets::LoadTexture("interface/compass_needle");
-    walker.crosshairTintNormal = Color::FromBytes(255, 240, 190);
-    walker.crosshairTintWarn = Color::FromBytes(255, 196, 92);
     walker.crosshairTintDanger = Color::FromBytes(255, 40, 20);
     return walker;
 }

@@ -1,7 +1,6 @@
 #include "screens/level/hud_frame.h"
 
 #include "game/persistent.h"
-#include "game/treasure_quests.h"
 #include "gameplay/creatures/creature.h"
 #include "gameplay/player_control.h"
 #include "gui/text_renderer.h"
@@ -31,6 +30,8 @@ constexpr float refusalShakeWidth = 4;
 constexpr float refusalShakesPerSecond = 5;
 
 constexpr Color dimmedCoinTint{0.8125F, 0.8125F, 0.8125F};
+/// The balance flashes in it when the coins have not covered a price.
+constexpr Color refusedColor{0.5F, 0.24F, 0.19F, 0.5F};
 
 /// From 0 at `start` to 1 after `duration`.
 float Ramp(float time, float start, float duration) {
@@ -118,6 +119,7 @@ void Composer::Titles() {
         return;
 
     const float fade = Ramp(state.levelTitleTimer, 1.5F, 2.5F);
+    // Its second line would lie across the top of a box and its first words.
     frame.levelTitle = {Game::LocalizedText(INGAME_CONTINENT1_TITLE + continent),
                         (1 - fade) * (1 - frame.boxOpacity)};
     if (creature && !overlay.HasBox()) {
@@ -192,7 +194,7 @@ void Composer::Money() {
     }
 
     const float refusal = 1 - Clamp01(state.refusalTimer / refusalDuration);
-    frame.balanceColor = Lerp(baseColor, HudFrame::tooDearColor, 3 * refusal);
+    frame.balanceColor = Lerp(baseColor, refusedColor, 3 * refusal);
     if (refusal > 0)
         frame.refusalShake = refusalShakeWidth * refusal * refusal *
                              std::sin(2 * pi * refusalShakesPerSecond * state.refusalTimer);
@@ -215,7 +217,6 @@ void Composer::WalkingButtons() {
     const float opacity = player.GetEncounterAlpha() * (state.buttonAlpha * 0.5F + 0.5F);
     frame.mapButton = Look(screen.MapButton(), opacity);
     frame.digButton = Look(screen.DigButton(), state.hasShownMap ? opacity : 0);
-    frame.digButton.isTooDear = coins < TreasureQuests::DigPrice;
 }
 
 void Composer::BoxButtons() {
@@ -227,23 +228,22 @@ void Composer::BoxButtons() {
     if (!overlay.IsOutcome())
         return;
 
+    // Only a bite is worth taking back, and then only if the coins cover it.
     HudFrame::Button& retry = frame.retryButton;
     retry = Look(screen.RetryButton(), overlay.ButtonAlpha());
-    const bool isAffordable = coins >= Game::GetUndoPrice();
     if (overlay.curOverlay != OverlayType::OutcomeBitten) {
         retry.captionColor = Dimmed(baseColor);
         retry.coinTint = dimmedCoinTint;
-    } else if (isAffordable) {
+    } else if (coins >= Game::GetUndoPrice()) {
         retry.captionColor = Glowing(baseColor);
     }
-    // A retry that has just been paid for must not turn red as it fades.
-    retry.isTooDear = !isAffordable && !overlay.IsLeaving();
 }
 
 HudFrame::Button Composer::Look(const MenuScreen::Button& button, float opacity) const {
     return {.area = button.GetRect(),
             .opacity = opacity,
             .pressed = screen.DisplayButtonPressed(button),
+            .enabled = button.IsEnabled(),
             .captionColor = baseColor};
 }
 

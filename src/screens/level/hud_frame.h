@@ -44,14 +44,11 @@ struct HudFrame {
         Rect area;
         float opacity = 0;
         bool pressed = false;
-        /// The mesh path's captions keep their plain colour.
+        bool enabled = false;
+        /// Of the caption and the price. The mesh path's captions keep their plain colour.
         Color captionColor;
         Color coinTint;
-        /// The coins do not cover its price.
-        bool isTooDear = false;
     };
-
-    static constexpr Color tooDearColor{0.5F, 0.24F, 0.19F, 0.5F};
 
     float dangerOpacity = 0;
     /// These two ask the player to put a finger down and walk.

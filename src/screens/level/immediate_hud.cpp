@@ -46,10 +46,6 @@ Color CaptionColor(const HudFrame::Button& button) {
     return button.captionColor.WithAlpha(1);
 }
 
-Color PriceColor(const HudFrame::Button& button) {
-    return button.isTooDear ? HudFrame::tooDearColor.WithAlpha(1) : CaptionColor(button);
-}
-
 } // namespace
 
 ImmediateHud::ImmediateHud(const HudFrame& frame, const InGameOnGUIElements& pictures,
@@ -97,7 +93,7 @@ void ImmediateHud::DrawQuestButtons() const {
     Draw(dig, pictures.digButton);
     const Rect price =
         Write(std::to_string(TreasureQuests::DigPrice), dig.area.Center() - Vec2(8 * unit, 0),
-              {text.fontMapMedium, 0.16F * unit}, dig.opacity, PriceColor(dig));
+              {text.fontMapMedium, 0.16F * unit}, dig.opacity, CaptionColor(dig));
     DrawCoinAfter(price, smallCoinSize, Color::White(dig.opacity));
     Draw(frame.mapButton, pictures.mapButton);
 }
@@ -216,7 +212,7 @@ void ImmediateHud::DrawBoxButtons() const {
     Draw(retry, pictures.retryButton);
     const Rect price =
         Write(std::to_string(Game::GetUndoPrice()), center - Vec2(6 * unit, 0),
-              {text.fontMapSmall, 0.12F * unit, {0.5F, 0}}, retry.opacity, PriceColor(retry));
+              {text.fontMapSmall, 0.12F * unit, {0.5F, 0}}, retry.opacity, CaptionColor(retry));
     DrawCoinAfter(price, 12, retry.coinTint.WithAlpha(retry.opacity));
     Write(Game::LocalizedText(OVERLAY_RETRYBUTTON), center,
           {text.fontMapSmall, 0.12F * unit, {0.5F, 1.1F}, captionWidth}, retry.opacity,

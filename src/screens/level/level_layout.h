@@ -15,6 +15,9 @@ inline constexpr Rect box{boxX, boxY, boxW, boxH};
 inline constexpr Rect continueButton{boxX + 0.75F * boxW - 48, box.YMax(), 96, 40};
 inline constexpr Rect retryButton{continueButton.x - 100, box.YMax(), 96, 40};
 /// The band that announces an achievement, which is widened to the whole screen.
+/// Lines of a box that stand closer than this touch in the Chinese release's taller letters.
+inline constexpr float leastLineSpacing = 19;
+
 inline constexpr Rect achievementRibbon{0, 48, 480, 96};
 
 // The top left corners of these spread out with the screen.

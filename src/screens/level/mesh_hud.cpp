@@ -76,8 +76,7 @@ void ShowButton(const InGameContainer::ButtonGUI& parts, const HudFrame::Button&
     if (parts.caption)
         ShowText(*parts.caption, caption, look.opacity);
     if (parts.price)
-        ShowText(*parts.price, std::to_string(price), look.opacity,
-                 look.isTooDear ? HudFrame::tooDearColor : PlainColor(*parts.price));
+        ShowText(*parts.price, std::to_string(price), look.opacity, PlainColor(*parts.price));
     if (parts.coin)
         ShowAtOpacity(*parts.coin, look.opacity);
 }
@@ -191,7 +190,11 @@ void MeshHud::ShowBox(const HudFrame& frame) const {
 void MeshHud::ShowButtons(const HudFrame& frame) const {
     ShowButton(gui->outcomeContinueButton, frame.continueButton,
                Game::LocalizedText(OVERLAY_CONTINUEBUTTON));
-    ShowButton(gui->outcomeRetryButton, frame.retryButton, Game::LocalizedText(OVERLAY_RETRYBUTTON),
+    // Once a box button has been chosen, the retry goes at once while the box fades.
+    HudFrame::Button retry = frame.retryButton;
+    if (!retry.enabled)
+        retry.opacity = 0;
+    ShowButton(gui->outcomeRetryButton, retry, Game::LocalizedText(OVERLAY_RETRYBUTTON),
                Game::GetUndoPrice());
     ShowButton(gui->questButtonMap, frame.mapButton);
     ShowButton(gui->questButtonDig, frame.digButton, {}, TreasureQuests::DigPrice);

@@ -38,8 +38,8 @@ void LevelSelector::OnGUI() {
     for (const int levelId : Levels::ContinentLevelIds)
         DrawContinent(levelId);
     DrawWorldTour();
-    DrawLabel(map_layout::money, FormatThousands(Persistent::GetMoney()));
-    DrawPicture(map_layout::moneyCoin, pictures.coin);
+    DrawCoinAfter(DrawLabel(map_layout::money, FormatThousands(Persistent::GetMoney())),
+                  pictures.coin, map_layout::moneyCoinSize);
 
     TryDrawFadeOverlay(previewDimming * previewOpacity, blackTexture);
     ratings->TryDrawOverlay();

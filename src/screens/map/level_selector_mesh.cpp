@@ -10,7 +10,6 @@ namespace fangrove {
 namespace {
 
 constexpr Color lockedTint{0.5F, 0.4F, 0.2F};
-constexpr Color lockedButtonShade{0.42F, 0.42F, 0.45F};
 
 } // namespace
 
@@ -33,8 +32,6 @@ void LevelSelector::UpdateMeshGUI() const {
 void LevelSelector::UpdateEntry(const EntryContainer& entry, int levelId,
                                 const LevelStanding& standing) const {
     entry.button->isPressed = DisplayButtonPressed(LevelButton(levelId));
-    entry.button->Object().Get<Renderer>().OwnMaterial().color =
-        standing.unlocked ? Color::White() : lockedButtonShade;
     entry.highscoreValue->UpdateText(std::to_string(standing.highscore));
     entry.lockSymbol->SetActive(!standing.unlocked);
     entry.stars->Object().SetActive(standing.stars > 0);

@@ -55,8 +55,14 @@ inline constexpr Label tourRank{58, 287, TextAnchor::MiddleLeft, 16, 0.15F, 158}
 inline constexpr Label tourHighscoreLabel{58, 303, TextAnchor::MiddleLeft, 11, 0.0875F, 33};
 inline constexpr Label tourHighscore{94, 303, TextAnchor::MiddleLeft, 13, 0.13125F, 80};
 
-inline constexpr Label money{458, 14, TextAnchor::MiddleRight, 17, 0.16F, 160};
-inline constexpr Rect moneyCoin{460, 6, 16, 16};
+/// The purse, in the top right corner: the balance, and a coin just after it, level with the
+/// middle of its line.
+inline constexpr float moneyLineHeight = 15.3F;
+inline constexpr Label money{464, 2, TextAnchor::UpperRight, moneyLineHeight, 0.16F, 160};
+inline constexpr float moneyCoinSize = 14;
+/// The GUI pass measures the line that it has drawn, and the meshes stand here.
+inline constexpr Rect moneyCoin{money.x + 1, money.y + (moneyLineHeight + 1 - moneyCoinSize) / 2,
+                                moneyCoinSize, moneyCoinSize};
 
 constexpr Rect HitArea(int levelId) {
     return levelId == Levels::levelIdMultilane ? tourButton : ContinentEntry(levelId).hitArea;

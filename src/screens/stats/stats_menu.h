@@ -29,7 +29,7 @@ public:
     /// The immediate path's button is slimmer than its hit rectangle.
     static constexpr Rect achievementsDisplayAreaCenter{170, 281, 140, 19.5F};
     static constexpr Label treasuresLabel{240, 232, TextAnchor::UpperCenter, 15, 0.15F, 440};
-    static constexpr Label rankLabel{240, 252, TextAnchor::UpperCenter, 15, 0.15F, 440};
+    static constexpr Label rankLabel{240, 256, TextAnchor::UpperCenter, 15, 0.15F, 440};
     static constexpr Label achievementsCaption =
         Label::CenteredOn(achievementsDisplayAreaCenter, 16, 0.11F);
 

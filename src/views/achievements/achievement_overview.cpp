@@ -5,17 +5,15 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace fangrove {
 namespace {
 
 constexpr float complete = 100;
 
-/// In general format, with at most seven significant digits: "50%", "33.33334%". Some ratios go
-/// on counting after they are met, so it stops at a hundred.
+/// In general format, with at most seven significant digits: "50%", "33.33334%". Ratios that go on
+/// counting after they are met read past a hundred.
 std::string PercentText(float percent) {
-    return fmt::format("{:.7g}%", std::min(percent, complete));
+    return fmt::format("{:.7g}%", percent);
 }
 
 } // namespace

@@ -181,18 +181,9 @@ private:
         return ownerId && Trim(*ownerId) == Trim(id);
     }
 
-    /// A file that connects only its own views, as a table cell's does, has no use for one.
-    bool needsOwner() const {
-        return std::ranges::any_of(file.getAllConnectionRecords(), [this](const auto& connection) {
-            return connection.outletConnection &&
-                   (isOwnerId(connection.source) || isOwnerId(connection.destination));
-        });
-    }
-
     void checkOwner() const {
         if (!owner) {
-            if (needsOwner())
-                Log::Warning("Warning: No owner was specified. ( while loading {})", fileName);
+            Log::Warning("Warning: No owner was specified. ( while loading {})", fileName);
             return;
         }
         const std::string expected = file.getFilesOwnerName().value_or("");
