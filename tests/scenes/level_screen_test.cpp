@@ -3,6 +3,7 @@
 #include "gameplay/walker/camera_control.h"
 #include "platform/core/text.h"
 #include "playtest/player/simulated_player.h"
+#include "scenes/button_layout.h"
 #include "support/test_runtime.h"
 
 #include <gmock/gmock.h>
@@ -342,6 +343,39 @@ TEST_P(LevelScreen, ANegativeAwardIsRefused) {
     StandWithMap(0);
     EXPECT_THROW(Hud().AddMoneyAward(-1), std::invalid_argument);
     EXPECT_EQ(Persistent::GetMoney(), 0);
+}
+
+TEST_P(LevelScreen, EveryButtonLiesOnTheScreenClearOfThoseThatShowWithIt) {
+    const auto expectLaidOut = [](std::string_view moment) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", moment, Screen::Width(), Screen::Height()));
+        ExpectOnScreenAndApart(EnabledHitRectangles(Hud()));
+        std::vector<Placed> pictures = ShownButtonPictures();
+        ExpectOnScreen(pictures);
+        // The quest buttons lie dimmed under an overlay's veil, and a box's button may cover them.
+        if (Hud().State().overlay.HasBox())
+            std::erase_if(pictures, [](const Placed& picture) {
+                return IsOn(picture, Hud().MapButton()) || IsOn(picture, Hud().DigButton());
+            });
+        ExpectApart(pictures);
+    };
+    for (const PixelSize size : {PixelSize{960, 640}, {1024, 768}, {1600, 720}, {600, 900}}) {
+        window.size = size;
+        RunFrames();
+        StandWithMap(0);
+        hand.Click(Hud().MapButton());
+        level.HurryOverlay();
+        expectLaidOut("the map");
+        level.Continue();
+        hand.Wait(1);
+        ASSERT_TRUE(Hud().DigButton().IsEnabled());
+        expectLaidOut("the quest's buttons");
+
+        Open(northAmerica);
+        level.GetBitten();
+        level.HurryOverlay();
+        ASSERT_TRUE(Hud().RetryButton().IsEnabled());
+        expectLaidOut("a bite");
+    }
 }
 
 class MeshLevelScreen : public LevelScreen {};
