@@ -32,8 +32,9 @@ constexpr std::array commands{
             "[--times N]\n"
             "    Kills the game at random moments, and checks each save that it leaves."},
     Command{"memory", RunMemory,
-            "\n"
-            "    Checks that memory stays flat over 100 scene changes."},
+            "[--leak MiB]\n"
+            "    Checks that memory stays flat over 100 scene changes once it has stopped rising.\n"
+            "    --leak keeps that much more at every change, which the check must catch."},
     Command{"balance", RunBalance,
             "[--seeds N]\n"
             "    Prints the win rates and the stars by reaction time and continent."},
