@@ -24,8 +24,8 @@ constexpr std::array commands{
             "    Writes a picture of every screen, overlay, continent and creature."},
     Command{"tour", RunTour,
             "[--seed N] [--release R] [--immediate]\n"
-            "    Plays from an empty save until the World Tour is won, drawing nothing. Fails when\n"
-            "    it loses five levels in a row."},
+            "    Plays from an empty save until the World Tour is won, drawing nothing. Fails\n"
+            "    when it loses five levels in a row."},
     Command{"monkey", RunMonkey,
             "[--seed N] [--frames N]\n"
             "    Feeds random input, starting from empty, rich and nonsensical saves."},
