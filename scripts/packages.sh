@@ -13,8 +13,9 @@ test_packages=(
     xvfb xauth xdotool x11-apps imagemagick sqlite3
 )
 fuzz_packages=("${game_packages[@]}" clang-19 libclang-rt-19-dev)
+# With blender too for the steps that model or render.
 content_packages=(
-    blender python3-numpy python3-scipy python3-pil python3-freetype librsvg2-bin pngquant
+    python3-numpy python3-scipy python3-pil python3-freetype librsvg2-bin pngquant
     fonts-averia-serif-gwf fonts-lxgw-wenkai vorbis-tools fluidsynth fluid-soundfont-gm
     python3-mido
 )
