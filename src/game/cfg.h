@@ -8,6 +8,8 @@ namespace fangrove {
 class Cfg {
 public:
     static inline bool useLowRes = false;
+    /// Whether the screen has been looked at in this process.
+    static inline bool resDetected = false;
 
     /// Chooses the orientation and the quality. Only the first call does anything.
     static void TryDetectResolution();
@@ -15,9 +17,6 @@ public:
     static void TrySetQuality(int index);
     /// Loads a scene, dropping the assets that nothing holds.
     static void LoadLevelClean(std::string levelName);
-
-private:
-    static inline bool resDetected = false;
 };
 
 } // namespace fangrove

@@ -22,6 +22,8 @@ public:
     static float BorderedScale(float alpha);
     /// For things that should keep their size under a finger. Measured once.
     static float GetPhysicalScale();
+    /// From the screen's density, which some screens do not report.
+    static float ComputePhysicalScale();
 
     static Rect RectCoveringEntireScreen();
     static Rect RectCoveringCanvas();
@@ -39,9 +41,6 @@ public:
     static Rect RectFrom480x320Advanced(float xoff, float yoff, float width, float height,
                                         bool alignLeft, bool alignTop, float sizeScaleAlpha,
                                         bool addBorder);
-
-private:
-    static float ComputePhysicalScale();
 };
 
 } // namespace fangrove

@@ -72,15 +72,44 @@ TEST_F(HelperTest, TheCameraDrawsBackOnlyOnANarrowScreen) {
     }
 }
 
-TEST_F(HelperTest, ASmallScreenGetsLowQualityOnceAndForAll) {
-    for (const PixelSize size : {PixelSize{640, 360}, {800, 480}}) {
+TEST_F(HelperTest, TheScreenSizeChoosesTheQualityOnceAndForAll) {
+    const bool detected = Cfg::resDetected;
+    const bool lowRes = Cfg::useLowRes;
+    const struct {
+        PixelSize size;
+        bool lowRes;
+        const char* quality;
+    } cases[]{{{640, 360}, true, "Fast"}, {{800, 480}, false, "Simple"}};
+    for (const auto& [size, low, quality] : cases) {
+        SCOPED_TRACE(quality);
         UseScreen(size);
+        Cfg::resDetected = false;
         Cfg::TryDetectResolution();
-        EXPECT_TRUE(Cfg::useLowRes);
-        EXPECT_EQ(Screen::qualityNames.at(Screen::QualityLevel()), "Fast");
+        EXPECT_EQ(Cfg::useLowRes, low);
+        EXPECT_EQ(Screen::qualityNames.at(Screen::QualityLevel()), quality);
         const Screen::Rotations rotations = Screen::PermittedRotations();
         EXPECT_TRUE(rotations.automatic && rotations.landscapeLeft && rotations.landscapeRight);
         EXPECT_FALSE(rotations.portrait || rotations.portraitUpsideDown);
+    }
+    UseScreen({640, 360});
+    Cfg::TryDetectResolution();
+    EXPECT_FALSE(Cfg::useLowRes) << "the first screen decides";
+    Cfg::resDetected = detected;
+    Cfg::useLowRes = lowRes;
+}
+
+TEST(PhysicalScaleTest, FollowsTheDensityAndGuessesWithoutOne) {
+    const struct {
+        float dpi;
+        float scale;
+        const char* logged;
+    } cases[]{{326, 1.25F, "Device dpi: 326"}, {0, 0.75F, "Device dpi is unknown"}};
+    for (const auto& [dpi, scale, logged] : cases) {
+        auto window = std::make_unique<HeadlessWindow>();
+        window->dpi = dpi;
+        const TestRuntime test({.window = std::move(window)});
+        EXPECT_FLOAT_EQ(Rez::ComputePhysicalScale(), scale);
+        EXPECT_EQ(test.log.Count(logged), 1) << logged;
     }
 }
 

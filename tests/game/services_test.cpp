@@ -48,6 +48,24 @@ TEST_F(LeaderboardTest, ARefusedPlayerSendsNothingAndKeepsTheScore) {
     EXPECT_EQ(Persistent::GetHighscore(1), 10);
 }
 
+TEST_F(LeaderboardTest, ALocalOnlyServiceIsSwitchedOffOnceThePlayerIsIn) {
+    social.localOnly = true;
+    social.boards = {{"grp.NorthAmerica", {{"a", 400}}}};
+    Game& game = StartGame();
+    RunFrames(2);
+    EXPECT_EQ(log.Count("Social is local, disabling Social"), 1);
+    game.TryUpdateLeaderboards();
+    game.ReportToHighscore(10, 1);
+    game.TryReportProgress(*game.Achievements().achievements.front(), 1);
+    RunFrames(10);
+
+    EXPECT_EQ(social.boardLoads, 0);
+    EXPECT_THAT(social.scoresReported, IsEmpty());
+    EXPECT_THAT(social.progressReported, IsEmpty());
+    EXPECT_FALSE(game.GetFriendScore(Game::levelIdNorthAmerica));
+    EXPECT_EQ(Persistent::GetHighscore(1), 10);
+}
+
 TEST_F(LeaderboardTest, AReleaseWithNoBoardsStillKeepsTheScore) {
     Game& game = StartGame(BuildSettings::Offline(Release::Android_Samsung_Lite_DontOverride));
     RunFrames(10);

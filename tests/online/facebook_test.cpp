@@ -93,11 +93,21 @@ TEST_F(FacebookTest, WalksTwoPermissionPagesToAToken) {
     EXPECT_EQ(served[1].body, "lsd=a%26b&email=p%40example.org&pass=hush%20%26%201");
     EXPECT_THAT(served[1].Header("Referer"), StartsWith(site.Address() + "/dialog/oauth?"));
     EXPECT_EQ(served[2].Header("Cookie"), "m_ts=hush1; xs=hush2==");
+    // A redirect is followed by a request of its own, which does not take these.
+    for (const ServedRequest& page : {served[0], served[1]}) {
+        SCOPED_TRACE(page.target);
+        EXPECT_EQ(page.Header("Accept"),
+                  "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
+        EXPECT_EQ(page.Header("Accept-Language"), "en");
+        EXPECT_EQ(page.Header("Connection"), "Keep-Alive");
+    }
     for (const ServedRequest& grant : {served[3], served[4]}) {
         EXPECT_EQ(grant.method + " " + grant.body, "POST key=k&__CONFIRM__=OK");
         EXPECT_EQ(grant.Header("Cookie"), "xs=hush2==;");
         EXPECT_EQ(grant.Header("Referer"), "");
         EXPECT_THAT(grant.Header("User-Agent"), HasSubstr("Firefox"));
+        EXPECT_EQ(grant.Header("Accept-Language"), "en");
+        EXPECT_EQ(grant.Header("Connection"), "keep-alive");
     }
 }
 

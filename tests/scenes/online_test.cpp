@@ -2,6 +2,8 @@
 #include "game/persistent.h"
 #include "online/online_services.h"
 #include "online/server_log.h"
+#include "platform/storage/sqlite_storage.h"
+#include "platform/storage/temporary_folder.h"
 #include "scenes/controller.h"
 #include "scenes/maker_server.h"
 #include "support/test_runtime.h"
@@ -160,6 +162,28 @@ TEST_F(OnlineTest, NamesTheLiteEdition) {
     ServerLog::LogLevelLost();
     ASSERT_TRUE(AwaitEvents(1));
     EXPECT_THAT(server.Events(), ElementsAre(HasSubstr("&edition=Lite&")));
+}
+
+TEST(OnlineRestartTest, AnEmptyIdIsKeptForTheRunAndAskedForAgainAtTheNextStart) {
+    MakerServer server;
+    server.Answer(MakerServer::userIdPath, Ok(""));
+    const TemporaryFolder save;
+    for (const int start : {1, 2}) {
+        SCOPED_TRACE(start);
+        Devices devices = DevicesWithWeb();
+        devices.storage = std::make_unique<SqliteStorage>(save.path);
+        TestRuntime game(std::move(devices));
+        game.Build([&] { AddController({.build = server.Settings()}); });
+        ASSERT_TRUE(AwaitNetwork(
+            [&] { game.RunFrames(); },
+            [&] { return server.Queries(MakerServer::userIdPath).size() == std::size_t(start); }));
+        ServerLog::LogLevelLost();
+        game.RunSeconds(2);
+        EXPECT_TRUE(Prefs::Has("ServerLog2UserIdKey"));
+        EXPECT_EQ(Prefs::GetString("ServerLog2UserIdKey", "none"), "");
+        EXPECT_EQ(game.log.Count("Dropping log messge"), 0) << "the event waits for an id";
+        EXPECT_THAT(server.Events(), IsEmpty());
+    }
 }
 
 // The runtime has no web client here, so any request would be logged as a failure.

@@ -10,6 +10,8 @@ namespace fangrove {
 class FakeSocialService : public SocialService {
 public:
     bool acceptsPlayer = true;
+    /// As the desktop's own service answers.
+    bool localOnly = false;
     /// A board that is not here fails to load.
     std::map<std::string, std::vector<Score>> boards;
     std::optional<std::vector<Friend>> friends = std::vector<Friend>();
@@ -19,7 +21,7 @@ public:
     std::vector<std::pair<std::string, double>> progressReported;
 
     std::string Description() const override { return "fake"; }
-    bool IsLocalOnly() const override { return false; }
+    bool IsLocalOnly() const override { return localOnly; }
     std::string LocalUserId() const override { return "me"; }
 
     void Authenticate(Done done) override {
