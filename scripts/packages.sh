@@ -12,8 +12,10 @@ test_packages=(
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev clang-format ccache
     xvfb xauth xdotool x11-apps imagemagick sqlite3 python3
 )
+fuzz_packages=("${game_packages[@]}" clang-19 libclang-rt-19-dev)
+# With blender too for the steps that model or render.
 content_packages=(
-    blender python3-numpy python3-scipy python3-pil python3-freetype librsvg2-bin pngquant
+    python3-numpy python3-scipy python3-pil python3-freetype librsvg2-bin pngquant
     fonts-averia-serif-gwf fonts-lxgw-wenkai vorbis-tools fluidsynth fluid-soundfont-gm
     python3-mido
 )

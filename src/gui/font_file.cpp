@@ -7,9 +7,14 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace fangrove {
 namespace {
+
+/// In font pixels: far more than any page has.
+constexpr float longest = 1e6F;
 
 /// One line of a description: a tag, then pairs such as `id=65` and `file="page one.png"`.
 class Record {
@@ -36,6 +41,11 @@ public:
         T value{};
         if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
             throw std::invalid_argument(fmt::format("{} is no number in \"{}\"", key, line));
+        // Infinities, and lengths so long that a line of them adds up to one, would lay text out
+        // nowhere.
+        if constexpr (std::is_floating_point_v<T>)
+            if (!(std::abs(value) <= longest))
+                throw std::invalid_argument(fmt::format("{} is out of range in \"{}\"", key, line));
         return value;
     }
 
@@ -89,7 +99,7 @@ std::string ReadFontDescription(std::string_view description, BitmapFont& font) 
         else if (tag == "kerning")
             font.Kernings.push_back(ReadKerning(record));
     }
-    const bool hasSizes = font.Size > 0 && font.ScaleW > 0 && font.ScaleH > 0;
+    const bool hasSizes = font.Size >= 1 && font.ScaleW >= 1 && font.ScaleH >= 1;
     if (!hasSizes || page.empty() || font.Chars.empty())
         throw std::invalid_argument("no size, page or glyphs");
     return page;

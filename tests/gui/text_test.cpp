@@ -71,7 +71,9 @@ TEST_F(Lettering, ADamagedDescriptionIsRefused) {
     const std::string whole(description);
     for (const std::string& damaged :
          {std::string(), whole.substr(0, whole.find("char id")), whole + "char id=66 x=1",
-          whole + "kerning first=A second=B amount=1", whole + "info size=0"})
+          whole + "kerning first=A second=B amount=1", whole + "info size=0",
+          whole + "char id=66 x=inf y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1 page=0",
+          whole + "common lineHeight=1 base=1 scaleW=0.001 scaleH=1"})
         EXPECT_THROW(ReadFontDescription(damaged, font), std::invalid_argument) << damaged;
 }
 

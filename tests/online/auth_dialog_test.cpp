@@ -1,5 +1,6 @@
 #include "online/facebook/auth_dialog.h"
 #include "online/facebook/facebook.h"
+#include "online/online_state.h"
 #include "views/view_fixture.h"
 
 namespace fangrove {
@@ -11,6 +12,9 @@ protected:
         const Vec2 centre = Impl(view).newGuiComponent->AbsoluteBounds().Center();
         ClickAt(centre.x, centre.y);
     }
+
+private:
+    OnlineState fresh;
 };
 
 TEST_F(AuthDialog, ShowsItsOneRowAndCloses) {

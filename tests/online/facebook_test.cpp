@@ -2,6 +2,7 @@
 #include "online/facebook/page_requests.h"
 #include "online/facebook/site.h"
 #include "online/http/cookie_jar.h"
+#include "online/online_state.h"
 #include "support/log_capture.h"
 #include "support/loopback_server.h"
 
@@ -69,6 +70,7 @@ protected:
         return ThrowsMessage<Error>(AllOf(HasSubstr(text), Not(HasSubstr(secret))));
     }
 
+    OnlineState fresh;
     LogCapture log;
     LoopbackServer site{LoopbackServer::Scheme::Https};
     LoopbackServer graph{LoopbackServer::Scheme::Https};

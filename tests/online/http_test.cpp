@@ -1,5 +1,6 @@
 #include "online/http/cookie_jar.h"
 #include "online/http/url_request.h"
+#include "online/online_state.h"
 #include "support/loopback_server.h"
 
 #include <gmock/gmock.h>
@@ -21,7 +22,11 @@ Url At(std::string_view url) {
     return Url::Parse(url).value();
 }
 
-TEST(CookieJar, ReadsDatesAndValuesWhole) {
+class CookieJarTest : public Test {
+    OnlineState fresh;
+};
+
+TEST_F(CookieJarTest, ReadsDatesAndValuesWhole) {
     const std::string date = "Wed, 09-Jun-2021 10:18:14 GMT";
     const std::string longDate = "Sunday, 06-Nov-94 08:49:37 GMT";
     const std::pair<std::string, std::vector<Cookie>> cases[] = {
@@ -40,7 +45,7 @@ TEST(CookieJar, ReadsDatesAndValuesWhole) {
         EXPECT_EQ(CookieJar::ParseSetCookie(text), cookies) << text;
 }
 
-TEST(CookieJar, ReplacesInPlaceAndLeavesDeletedCookiesOutOfTheString) {
+TEST_F(CookieJarTest, ReplacesInPlaceAndLeavesDeletedCookiesOutOfTheString) {
     const Url site = At("http://example.org/");
     CookieJar::Receive("a=1, c=old, m_ts=2, x=3, =nameless; y=4", site);
     CookieJar::Receive("c=new, x=deleted; path=/", site);
@@ -49,7 +54,7 @@ TEST(CookieJar, ReplacesInPlaceAndLeavesDeletedCookiesOutOfTheString) {
     EXPECT_EQ(CookieJar::GetAsCookieString(site, true), "a=1; c=new; ");
 }
 
-TEST(CookieJar, GivesACookieOnlyToItsOwnDomain) {
+TEST_F(CookieJarTest, GivesACookieOnlyToItsOwnDomain) {
     CookieJar::defaultDomain = ".example.org";
     CookieJar::Receive("wide=1, own=2; Domain=M.example.org, deep=3; path=/a, tls=4; Secure",
                        At("https://m.example.org/"));
@@ -77,6 +82,7 @@ protected:
     }
 
     static constexpr const char* formBody = "b[]=x%20y%26z&a=%C3%A9";
+    OnlineState fresh;
     LoopbackServer server;
 };
 

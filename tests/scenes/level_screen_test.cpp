@@ -4,6 +4,7 @@
 #include "gui/text_renderer.h"
 #include "platform/core/text.h"
 #include "playtest/player/simulated_player.h"
+#include "scenes/button_layout.h"
 #include "screens/level/level_layout.h"
 #include "support/test_runtime.h"
 
@@ -402,6 +403,39 @@ TEST_F(ChineseLevelScreen, TheLinesOfABoxDoNotTouch) {
     }
     player.level.HurryOverlay();
     ExpectLinesApart();
+}
+
+TEST_P(LevelScreen, EveryButtonLiesOnTheScreenClearOfThoseThatShowWithIt) {
+    const auto expectLaidOut = [](std::string_view moment) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", moment, Screen::Width(), Screen::Height()));
+        ExpectOnScreenAndApart(EnabledHitRectangles(Hud()));
+        std::vector<Placed> pictures = ShownButtonPictures();
+        ExpectOnScreen(pictures);
+        // The quest buttons lie dimmed under an overlay's veil, and a box's button may cover them.
+        if (Hud().State().overlay.HasBox())
+            std::erase_if(pictures, [](const Placed& picture) {
+                return IsOn(picture, Hud().MapButton()) || IsOn(picture, Hud().DigButton());
+            });
+        ExpectApart(pictures);
+    };
+    for (const PixelSize size : {PixelSize{960, 640}, {1024, 768}, {1600, 720}, {600, 900}}) {
+        window.size = size;
+        RunFrames();
+        StandWithMap(0);
+        hand.Click(Hud().MapButton());
+        level.HurryOverlay();
+        expectLaidOut("the map");
+        level.Continue();
+        hand.Wait(1);
+        ASSERT_TRUE(Hud().DigButton().IsEnabled());
+        expectLaidOut("the quest's buttons");
+
+        Open(northAmerica);
+        level.GetBitten();
+        level.HurryOverlay();
+        ASSERT_TRUE(Hud().RetryButton().IsEnabled());
+        expectLaidOut("a bite");
+    }
 }
 
 class MeshLevelScreen : public LevelScreen {};

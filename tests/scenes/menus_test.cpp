@@ -1,4 +1,5 @@
 #include "gui/mesh_button.h"
+#include "scenes/button_layout.h"
 #include "scenes/menu_fixture.h"
 #include "scenes/menus/loading_scenes.h"
 #include "screens/main_menu/main_menu.h"
@@ -251,6 +252,39 @@ TEST_P(MenuTest, TheLoadingCardWaitsForATouchAndThenGoesForGood) {
     EXPECT_FALSE(card.IsEnabled());
     EXPECT_EQ(TimesShown("loading_africa"), 0);
     EXPECT_TRUE(picture.expired()) << "the picture is let go, and its memory with it";
+}
+
+TEST_P(MenuTest, EveryButtonLiesOnTheScreenClearOfThoseThatShowWithIt) {
+    settings.build.likePage = "https://example.org/page";
+    settings.build.release = Release::IOS_Itunes_Pro_English;
+    const auto expectLaidOut = [](const MenuScreen& screen) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", Scene::Name(), Screen::Width(), Screen::Height()));
+        ExpectOnScreenAndApart(EnabledHitRectangles(screen));
+        ExpectOnScreenAndApart(ShownButtonPictures());
+    };
+    // With the continents for sale, and then bought.
+    for (const bool bought : {false, true}) {
+        if (bought)
+            for (const int levelId : Levels::AllLevelIds)
+                Persistent::UnlockLevel(levelId);
+        for (const PixelSize size : {PixelSize{960, 640}, {1024, 768}, {1600, 720}}) {
+            window.size = size;
+            RunFrames();
+            Open("MainMenu");
+            ASSERT_TRUE(Find<MainMenu>().LikeButton().IsEnabled());
+            expectLaidOut(Find<MainMenu>());
+            Open("Stats");
+            expectLaidOut(Find<StatsMenu>());
+            Open("LevelSelect");
+            expectLaidOut(Find<LevelSelector>());
+            for (const int levelId : Levels::AllLevelIds) {
+                Find<LevelPreview>().Show(levelId);
+                Settle();
+                EXPECT_EQ(Find<LevelPreview>().PlayButton().IsEnabled(), bought || levelId == 1);
+                expectLaidOut(Find<LevelPreview>());
+            }
+        }
+    }
 }
 
 class MeshMenuTest : public MenuTest {};

@@ -235,9 +235,11 @@ TEST(OnlineRestartTest, AnEmptyIdIsKeptForTheRunAndAskedForAgainAtTheNextStart) 
         ASSERT_TRUE(AwaitNetwork(
             [&] { game.RunFrames(); },
             [&] { return server.Queries(MakerServer::userIdPath).size() == std::size_t(start); }));
+        // The reply comes back in its own time, which on a busy machine is more than 2 s of frames.
+        EXPECT_TRUE(AwaitNetwork([&] { game.RunFrames(); },
+                                 [] { return Prefs::Has("ServerLog2UserIdKey"); }));
         ServerLog::LogLevelLost();
         game.RunSeconds(2);
-        EXPECT_TRUE(Prefs::Has("ServerLog2UserIdKey"));
         EXPECT_EQ(Prefs::GetString("ServerLog2UserIdKey", "none"), "");
         EXPECT_EQ(game.log.Count("Dropping log messge"), 0) << "the event waits for an id";
         EXPECT_THAT(server.Events(), IsEmpty());

@@ -1,4 +1,5 @@
 #include "support/log_capture.h"
+#include "support/restore.h"
 #include "views/archive_text.h"
 #include "views/xib/color_text.h"
 #include "views/xib/xib_parser.h"
@@ -43,6 +44,9 @@ protected:
             ids.push_back(record ? record->id : "none");
         return ids;
     }
+
+private:
+    Restore<bool> trace{XIBParser::debugOn};
 };
 
 TEST_F(LayoutReader, ArchivedColoursComeBackAsTheyWere) {
@@ -271,6 +275,7 @@ TEST_F(LayoutReader, SaysWhatIsWrongWithABadFile) {
 }
 
 TEST(LayoutTrace, IsOnUntilSwitchedOff) {
+    const Restore trace(XIBParser::debugOn);
     const MarkupNode document = MarkupNode::ParseXml(
         File(Object("IBUILabel", "2") + Object("IBUITableViewCell", "1", Value("int", "Tag", "3")),
              Records(Record("1", "Row"))));

@@ -2,6 +2,7 @@
 
 #include "gui/bitmap_font.h"
 #include "platform/storage/temporary_folder.h"
+#include "support/restore.h"
 #include "support/test_runtime.h"
 #include "views/engine/new_gui_rect_mesh.h"
 #include "views/engine/view_impl.h"
@@ -64,6 +65,8 @@ protected:
     Handle<ui::Window> root;
 
 private:
+    Restore<bool> trace{UIData::XIBParser::debugOn};
+
     static Devices CopyAssets(const std::filesystem::path& copy) {
         namespace fs = std::filesystem;
         fs::create_directories(copy / "interface");

@@ -24,7 +24,8 @@ constexpr std::array commands{
             "    Writes a picture of every screen, overlay, continent and creature."},
     Command{"tour", RunTour,
             "[--seed N] [--release R] [--immediate]\n"
-            "    Plays from an empty save until the World Tour is won, drawing nothing."},
+            "    Plays from an empty save until the World Tour is won, drawing nothing. Fails\n"
+            "    when it loses five levels in a row."},
     Command{"monkey", RunMonkey,
             "[--seed N] [--frames N]\n"
             "    Feeds random input, starting from empty, rich and nonsensical saves."},
@@ -32,8 +33,9 @@ constexpr std::array commands{
             "[--times N]\n"
             "    Kills the game at random moments, and checks each save that it leaves."},
     Command{"memory", RunMemory,
-            "\n"
-            "    Checks that memory stays flat over 100 scene changes."},
+            "[--leak MiB]\n"
+            "    Checks that memory stays flat over 100 scene changes once it has stopped rising.\n"
+            "    --leak keeps that much more at every change, which the check must catch."},
     Command{"balance", RunBalance,
             "[--seeds N]\n"
             "    Prints the win rates and the stars by reaction time and continent."},

@@ -7,17 +7,29 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <fstream>
-#include <limits>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <vector>
 
 namespace fangrove {
 
 namespace {
 
-constexpr int rounds = 10;
-/// The driver's caches fill during the first rounds.
-constexpr int warmUpRounds = 2;
-constexpr double toleratedGrowth = 1.05;
+constexpr int changesPerRound = 2 * Levels::continentCount;
+/// The driver's caches fill over the first rounds, over more of them on more cores. Warming up ends
+/// once this many rounds in a row have each raised memory by less than `settledMebibytes`.
+constexpr int calmRoundsNeeded = 3;
+constexpr double settledMebibytes = 1;
+/// A leak never settles, so this bounds the time that the check takes.
+constexpr int maxWarmUpRounds = 12;
+constexpr int measuredRounds = 10;
+/// In MiB per scene change. Flat memory has stayed under a quarter of this, and a leak of 1 MiB at
+/// every change measures 1.
+constexpr double toleratedTrend = 0.2;
 
 double ResidentMebibytes() {
     ReturnFreeMemory();
@@ -27,48 +39,122 @@ double ResidentMebibytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// Memory that is kept at every scene change, to show that the check catches a leak.
+class Leak {
+public:
+    explicit Leak(int mebibytesPerChange)
+        : size(static_cast<std::size_t>(mebibytesPerChange) << 20) {}
+
+    void Grow() {
+        if (size == 0)
+            return;
+        kept.push_back(std::make_unique<char[]>(size));
+        std::memset(kept.back().get(), 1, size);
+    }
+
+private:
+    std::size_t size;
+    std::vector<std::unique_ptr<char[]>> kept;
+};
+
 /// Opens a scene and plays a few frames of it.
-void Visit(Runtime& runtime, const std::string& scene) {
+void Visit(Runtime& runtime, const std::string& scene, Leak& leak) {
     constexpr int frames = 3;
     runtime.Open(scene);
     for (int frame = 0; frame < frames; ++frame)
         runtime.RunFrame();
+    leak.Grow();
 }
 
-/// Ten scene changes. Gives the least memory held after any of them: what the driver's threads
-/// have in hand at a given moment comes and goes by megabytes, and a leak raises the least too.
-double GoRound(Runtime& runtime) {
+/// What is held after each of ten scene changes, once the heap has given back what it holds free.
+/// A scene at a given place in the round holds much the same each time round, but now and then
+/// what the driver's threads have in hand holds one or another of them megabytes higher for a
+/// while, so the figures are compared place by place and the median taken.
+using Round = std::array<double, changesPerRound>;
+
+Round GoRound(Runtime& runtime, Leak& leak) {
     const std::array menus{Game::GetLevelSelectName(), Game::GetStatsName(),
                            Game::GetAchievementsName(), Game::GetStoryName(),
                            Game::GetMainMenuName()};
-    double least = std::numeric_limits<double>::infinity();
+    Round held{};
+    auto next = held.begin();
     for (int continent = 0; continent < Levels::continentCount; ++continent) {
         Game::GetInstance()->InitSinglelane(continent);
         for (const std::string& scene :
              {std::string(continentSceneNames.at(continent)), menus.at(continent)}) {
-            Visit(runtime, scene);
-            least = std::min(least, ResidentMebibytes());
+            Visit(runtime, scene, leak);
+            *next++ = ResidentMebibytes();
         }
     }
-    return least;
+    return held;
+}
+
+double Median(Round figures) {
+    std::ranges::sort(figures);
+    return (figures.at(changesPerRound / 2 - 1) + figures.at(changesPerRound / 2)) / 2;
+}
+
+/// Goes round until memory stops rising, or for at most `maxWarmUpRounds`. Gives the rounds.
+int WarmUp(Runtime& runtime, Leak& leak) {
+    Round last = GoRound(runtime, leak);
+    int rounds = 1;
+    for (int calm = 0; calm < calmRoundsNeeded && rounds < maxWarmUpRounds; ++rounds) {
+        const Round next = GoRound(runtime, leak);
+        Round rise{};
+        std::ranges::transform(next, last, rise.begin(), std::minus());
+        calm = Median(rise) < settledMebibytes ? calm + 1 : 0;
+        last = next;
+    }
+    return rounds;
+}
+
+/// The least-squares slope of figures one step apart.
+double Slope(const std::vector<double>& figures) {
+    const double n = static_cast<double>(figures.size());
+    const double meanStep = (n - 1) / 2;
+    const double mean = std::accumulate(figures.begin(), figures.end(), 0.0) / n;
+    double covariance = 0;
+    double variance = 0;
+    for (std::size_t step = 0; step < figures.size(); ++step) {
+        const double offset = static_cast<double>(step) - meanStep;
+        covariance += offset * (figures[step] - mean);
+        variance += offset * offset;
+    }
+    return covariance / variance;
+}
+
+/// In MiB per scene change: the median of the places' slopes from round to round.
+double Trend(const std::vector<Round>& rounds) {
+    Round slopes{};
+    for (std::size_t place = 0; place < slopes.size(); ++place) {
+        std::vector<double> figures;
+        for (const Round& round : rounds)
+            figures.push_back(round.at(place));
+        slopes.at(place) = Slope(figures);
+    }
+    return Median(slopes) / changesPerRound;
 }
 
 } // namespace
 
 void RunMemory(Arguments& arguments) {
+    Leak leak(arguments.TakeNumber("--leak", 0));
     arguments.Finish();
     Runtime runtime({.window = std::make_unique<SdlWindow>(
                          SdlWindow::Options{.paced = false, .offscreen = true})});
     OpenBlackScene(runtime, {BuildSettings::Offline()});
-    double before = 0;
-    for (int round = 0; round < warmUpRounds; ++round)
-        before = GoRound(runtime);
-    double after = 0;
-    for (int round = 0; round < rounds; ++round)
-        after = GoRound(runtime);
 
-    fmt::print("{:.1f} MiB before 100 scene changes, {:.1f} MiB after\n", before, after);
-    if (after > before * toleratedGrowth)
+    const int warmUpRounds = WarmUp(runtime, leak);
+    std::vector<Round> rounds;
+    for (int round = 0; round < measuredRounds; ++round)
+        rounds.push_back(GoRound(runtime, leak));
+    const double trend = Trend(rounds);
+
+    fmt::print("Warmed up over {} scene changes; over {} more, the median held went from {:.1f} to "
+               "{:.1f} MiB, a trend of {:.3f} MiB a change (at most {})\n",
+               warmUpRounds * changesPerRound, measuredRounds * changesPerRound,
+               Median(rounds.front()), Median(rounds.back()), trend, toleratedTrend);
+    if (trend > toleratedTrend)
         throw std::runtime_error("Memory grows from scene to scene");
 }
 

@@ -4,6 +4,8 @@
 #include "playtest/player/campaign.h"
 #include "scenes/registry.h"
 
+#include <cstdio>
+
 namespace fangrove {
 
 void RunTour(Arguments& arguments) {
@@ -17,7 +19,11 @@ void RunTour(Arguments& arguments) {
     RegisterScenes(settings);
     runtime.Open(firstSceneName);
     SimulatedPlayer player(runtime, {.reactionTime = 0.22F, .reactionSpread = 0.03F, .seed = seed});
-    PlayCampaign(player, [](const std::string& step) { fmt::print("{}\n", step); });
+    // Each step shows at once, also through a pipe.
+    PlayCampaign(player, [](const std::string& step) {
+        fmt::print("{}\n", step);
+        std::fflush(stdout);
+    });
 
     const double taken = stopwatch.Lap();
     fmt::print("Simulated {:.0f} s of play in {:.1f} s ({:.0f}x real time)\n", Time::Now(), taken,

@@ -12,6 +12,8 @@ namespace {
 
 /// Several times what the dearest edition takes.
 constexpr int mostLevels = 300;
+/// A player who loses this many levels in a row is not going to win the last of them.
+constexpr int mostLossesInARow = 5;
 
 bool HasBothTreasures() {
     return TreasureQuests::HasCompletedQuest(TreasureQuests::IdBasicAfrica) &&
@@ -40,6 +42,7 @@ int ChooseLevel() {
 } // namespace
 
 void PlayCampaign(SimulatedPlayer& player, const std::function<void(const std::string&)>& report) {
+    int lossesInARow = 0;
     for (int played = 0; !Persistent::GetCompletedPlay(Levels::levelIdMultilane); ++played) {
         if (played == mostLevels)
             throw PlayerStuck(fmt::format("The World Tour is not won after {} levels", played));
@@ -48,6 +51,10 @@ void PlayCampaign(SimulatedPlayer& player, const std::function<void(const std::s
         report(fmt::format("{} {}; {} coins, {} treasures", won ? "Won" : "Lost",
                            Game::GetLevelName(levelId), Persistent::GetMoney(),
                            TreasureQuests::GetQuestsCompletedTotal()));
+        lossesInARow = won ? 0 : lossesInARow + 1;
+        if (lossesInARow == mostLossesInARow)
+            throw PlayerStuck(fmt::format("{} is lost {} times in a row, and cannot be won",
+                                          Game::GetLevelName(levelId), lossesInARow));
         if (const auto locked = FirstLocked(); locked && player.TryBuy(*locked))
             report("Bought " + Game::GetLevelName(*locked));
     }
