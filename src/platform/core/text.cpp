@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -145,6 +146,21 @@ std::string EncodeUtf8(std::u32string_view text) {
             encoded += static_cast<char>(0x80U | (code >> (6 * byte) & 0x3FU));
     }
     return encoded;
+}
+
+bool IsUtf8(std::string_view text) {
+    return EncodeUtf8(DecodeUtf8(text)) == text;
+}
+
+std::string Printable(std::string_view text, std::size_t limit) {
+    constexpr std::string_view cut = "...";
+    const bool cutting = text.size() > limit;
+    std::string printable;
+    for (const char byte : text.substr(0, cutting ? limit - std::min(limit, cut.size()) : limit))
+        printable += byte >= ' ' && byte <= '~' ? byte : '?';
+    if (cutting)
+        printable += cut;
+    return printable;
 }
 
 } // namespace fangrove
