@@ -21,6 +21,8 @@ struct UIUVRect {
 class AtlasLoader : public Component {
 public:
     /// Only `uvRect` is drawn from: a rotated or trimmed picture shows as it lies in the texture.
+    /// `frame` is as the description gives it, which for a rotated picture is its size before it
+    /// was turned; `uvRect` covers what it occupies, height by width.
     struct UITextureInfo {
         UIUVRect uvRect;
         Rect frame;
