@@ -32,6 +32,13 @@ struct Damage {
     Release release = Release::Android_Play_Pro_DontOverride;
 };
 
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 std::optional<std::string> Half(std::string bytes) {
     return bytes.substr(0, bytes.size() / 2);
 }
@@ -71,6 +78,13 @@ protected:
         ADD_FAILURE() << "The game played on with a damaged " << damage.file;
         return "";
     }
+
+    void ExpectOneLineNaming(const Damage& damage) const {
+        const std::string message = StopOn(damage);
+        EXPECT_THAT(message, AllOf(HasSubstr(fs::path(damage.file).filename().string()),
+                                   Not(HasSubstr("\n"))));
+        EXPECT_EQ(Printable(message, message.size()), message);
+    }
 };
 
 TEST_F(DamagedInstall, StopsAtStartWithOneLineNamingTheTextOrFontFile) {
@@ -96,12 +110,38 @@ TEST_F(DamagedInstall, StopsAtStartWithOneLineNamingTheTextOrFontFile) {
          [](const std::string&) { return ReadFile(Assets::Locate() / "fonts/english.png"); }, start,
          Release::IOS_Itunes_Pro_Chinese},
     };
-    for (const Damage& damage : damages) {
-        const std::string message = StopOn(damage);
-        EXPECT_THAT(message, AllOf(HasSubstr(fs::path(damage.file).filename().string()),
-                                   Not(HasSubstr("\n"))));
-        EXPECT_EQ(Printable(message, message.size()), message);
-    }
+    for (const Damage& damage : damages)
+        ExpectOneLineNaming(damage);
+}
+
+TEST_F(DamagedInstall, StopsOpeningTheAchievementListWithOneLineNamingTheViewFile) {
+    const std::string list = Game::GetAchievementsName();
+    const Damage damages[] = {
+        {"layouts/AchievementOverview-landscape.xib.txt", Missing, list},
+        {"layouts/AchievementOverview-landscape.xib.txt", Half, list},
+        {"layouts/AchievementOverviewCell.xib.txt", Half, list},
+        {"layouts/AchievementOverviewCell.xib.txt",
+         [](std::string text) { return ReplaceAll(text, "8.00", "\x1B[2J\xFF"); }, list},
+        {"layouts/index.txt", [](std::string text) { return "\x1B[2J\xFF\n" + text; }, list},
+        {"interface/achievements/atlas.json", Half, list},
+        {"interface/achievements/atlas.json",
+         [](const std::string&) {
+             return R"({"frames": [{"filename": "white.png", "frame": {"x": 0, "y": 0, "w": 1,
+                 "h": 1}}]})";
+         },
+         list},
+        {"interface/achievements/atlas.json",
+         [](std::string text) {
+             return ReplaceAll(text, "\"rotated\": false", "\"rotated\": true");
+         },
+         list},
+        {"interface/achievements/atlas.png", Missing, list},
+        {"interface/achievements/atlas.png", Half, list},
+        {"interface/achievements/caught10.png", Half, list},
+        {"interface/achievements/SharedExitButton.png", Missing, list},
+    };
+    for (const Damage& damage : damages)
+        ExpectOneLineNaming(damage);
 }
 
 } // namespace

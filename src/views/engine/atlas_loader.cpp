@@ -75,16 +75,14 @@ private:
 
 AtlasLoader::UITextureInfo ReadPicture(const Json& picture, Vec2 textureSize) {
     const Entry entry(picture);
-    const Rect frame = entry.ReadRect("frame");
-    const bool rotated = entry.Flag("rotated");
+    AtlasLoader::UITextureInfo info{.frame = entry.ReadRect("frame"),
+                                    .spriteSourceSize = entry.ReadRect("spriteSourceSize"),
+                                    .sourceSize = entry.ReadSize("sourceSize"),
+                                    .trimmed = entry.Flag("trimmed"),
+                                    .rotated = entry.Flag("rotated")};
     // A packing tool gives a turned picture's size as it was before the turn.
-    const Rect occupied = rotated ? Rect{frame.x, frame.y, frame.height, frame.width} : frame;
-    return {.uvRect = UIUVRect::FromPixels(occupied, textureSize),
-            .frame = frame,
-            .spriteSourceSize = entry.ReadRect("spriteSourceSize"),
-            .sourceSize = entry.ReadSize("sourceSize"),
-            .trimmed = entry.Flag("trimmed"),
-            .rotated = rotated};
+    info.uvRect = UIUVRect::FromPixels(info.Occupied(), textureSize);
+    return info;
 }
 
 } // namespace

@@ -30,6 +30,11 @@ public:
         Vec2 sourceSize{0};
         bool trimmed = false;
         bool rotated = false;
+
+        /// The pixels that the picture covers in the texture.
+        Rect Occupied() const {
+            return rotated ? Rect{frame.x, frame.y, frame.height, frame.width} : frame;
+        }
     };
 
     using Table = std::map<std::string, UITextureInfo, std::less<>>;
