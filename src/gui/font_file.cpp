@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <set>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -69,7 +72,10 @@ public:
         const std::string_view text = Text(key);
         T value{};
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size())
+        bool finite = true;
+        if constexpr (std::is_floating_point_v<T>)
+            finite = std::isfinite(value);
+        if (error != std::errc() || end != text.data() + text.size() || !finite)
             Refuse(fmt::format("the {} of the {} line is not a number", key, tag));
         return value;
     }
@@ -139,6 +145,8 @@ void ReadCommon(const Record& record, BitmapFont& font, Counts& counts) {
 }
 
 BitmapChar ReadChar(const Record& record, const BitmapFont& font) {
+    if (font.ScaleW <= 0)
+        record.Refuse("the char line comes before the common line");
     if (record.Number<int>("page") != 0)
         record.Refuse("the glyph is on another page than page 0, the only one read");
     BitmapChar glyph{.Id = record.Number<int>("id"),
@@ -149,7 +157,7 @@ BitmapChar ReadChar(const Record& record, const BitmapFont& font) {
     const Vec2 end = glyph.Position + glyph.Size;
     const bool inside = glyph.Position.x >= 0 && glyph.Position.y >= 0 && glyph.Size.x >= 0 &&
                         glyph.Size.y >= 0 && end.x <= font.ScaleW && end.y <= font.ScaleH;
-    if (font.ScaleW > 0 && !inside)
+    if (!inside)
         record.Refuse(
             fmt::format("the glyph does not lie within the {}x{} page", font.ScaleW, font.ScaleH));
     return glyph;
@@ -204,6 +212,8 @@ std::string ReadFontDescription(std::string_view description, BitmapFont& font) 
     font.Kernings.clear();
     font.PageOffsets = {Gui::wholeTexture};
     int number = 0;
+    // A line that a font has once, given twice, would change what was read before it.
+    std::set<std::string_view> seen;
     for (std::string_view line : Split(description, "\n")) {
         ++number;
         if (line.ends_with('\r'))
@@ -212,6 +222,8 @@ std::string ReadFontDescription(std::string_view description, BitmapFont& font) 
         if (std::ranges::find(tags, tag) == tags.end())
             continue;
         const Record record(line, number);
+        if (tag != "char" && tag != "kerning" && !seen.insert(tag).second)
+            record.Refuse(fmt::format("it is a second {} line", tag));
         if (tag == "info")
             font.Size = std::abs(record.Number("size"));
         else if (tag == "common")

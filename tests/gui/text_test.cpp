@@ -111,7 +111,12 @@ TEST_F(Lettering, ADamagedDescriptionSaysWhichLineOrFieldIsWrong) {
         {ReplaceAll(whole, "file=\"first page.png\"", "file=\"first"), "line 3: field 2"},
         {ReplaceAll(whole, "first page.png", "\x1B[2J.png"), "line 3: the page's file name"},
         {ReplaceAll(whole, "size=-10", "size=ten"), "line 1: the size of the info line"},
+        {ReplaceAll(whole, "xadvance=8", "xadvance=inf"), "line 6: the xadvance of the char"},
+        {whole.substr(whole.find("char id=63")) + whole,
+         "line 1: the char line comes before the common line"},
         {ReplaceAll(whole, "pages=1", "pages=2"), "2 pages"},
+        {whole + "common lineHeight=1 base=1 scaleW=1 scaleH=1 pages=1",
+         "line 10: it is a second common line"},
         {ReplaceAll(whole, "chars count=4\n",
                     "char id=1 x=0 y=0 width=1 height=1 xoffset=0 "
                     "yoffset=0 xadvance=1 page=1\n"),
