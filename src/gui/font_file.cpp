@@ -39,8 +39,8 @@ constexpr std::array otherForms{
     OtherForm{"\xFE\xFF", "UTF-16"},
 };
 
-[[noreturn]] void Refuse(std::string reason) {
-    throw std::invalid_argument(std::move(reason));
+[[noreturn]] void Refuse(const std::string& reason) {
+    throw std::invalid_argument(reason);
 }
 
 /// One line of a description: a tag, then fields such as `id=65` and `file="page one.png"`, with

@@ -12,8 +12,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-[[noreturn]] void Refuse(std::string reason) {
-    throw AssetError(std::move(reason));
+[[noreturn]] void Refuse(const std::string& reason) {
+    throw AssetError(reason);
 }
 
 /// A picture's entry, read with messages that name the field which is wrong.
