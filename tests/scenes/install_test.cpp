@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "gui/bitmap_font.h"
 #include "platform/core/text.h"
 #include "platform/storage/temporary_folder.h"
 #include "scenes/registry.h"
@@ -50,8 +51,7 @@ std::optional<std::string> Missing(const std::string&) {
 /// Links to the game's assets, so that one can be damaged without copying the rest.
 class DamagedInstall : public testing::Test, public TemporaryFolder {
 protected:
-    /// The message that the game stops with.
-    std::string StopOn(const Damage& damage) const {
+    void Install(const Damage& damage) const {
         const fs::path assets = path / "assets";
         fs::remove_all(assets);
         const fs::path whole = fs::canonical(Assets::Locate());
@@ -67,8 +67,12 @@ protected:
         fs::remove(file);
         if (changed)
             std::ofstream(file, std::ios::binary) << *changed;
+    }
 
-        TestRuntime game({.assets = assets});
+    /// The message that the game stops with.
+    std::string StopOn(const Damage& damage) const {
+        Install(damage);
+        TestRuntime game({.assets = path / "assets"});
         RegisterScenes({.build = BuildSettings::Offline(damage.release)});
         try {
             game.runtime.Open(damage.scene);
@@ -112,6 +116,25 @@ TEST_F(DamagedInstall, StopsAtStartWithOneLineNamingTheTextOrFontFile) {
     };
     for (const Damage& damage : damages)
         ExpectOneLineNaming(damage);
+}
+
+TEST_F(DamagedInstall, StartsWithTextsAndFontsFromOtherEditors) {
+    const Damage edits[] = {
+        {"texts/english.txt",
+         [](const std::string& text) { return "\xEF\xBB\xBF" + ReplaceAll(text, "\n", "\r\n"); }},
+        {"fonts/english.fnt",
+         [](const std::string& text) {
+             return "\xEF\xBB\xBF " + ReplaceAll(ReplaceAll(text, " ", "\t"), "\n", "\r\n ");
+         }},
+    };
+    for (const Damage& edit : edits) {
+        Install(edit);
+        TestRuntime game({.assets = path / "assets"});
+        RegisterScenes({.build = BuildSettings::Offline(edit.release)});
+        EXPECT_NO_THROW(game.runtime.Open(std::string(firstSceneName))) << edit.file;
+        EXPECT_EQ(Game::LocalizedText(TextKey::MAINMENU_STATS_BUTTON), "Journal");
+        EXPECT_EQ(Game::LocalizedFont()->Chars.size(), 159U);
+    }
 }
 
 TEST_F(DamagedInstall, StopsOpeningTheAchievementListWithOneLineNamingTheViewFile) {

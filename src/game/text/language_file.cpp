@@ -39,6 +39,9 @@ std::optional<std::string> FindLanguageFault(std::string_view text,
 
 std::string LoadLanguageFile(std::string_view path) {
     std::string text = Assets::LoadText(path);
+    // An editor's mark of UTF-8 would otherwise become part of the first key.
+    if (constexpr std::string_view mark = "\xEF\xBB\xBF"; text.starts_with(mark))
+        text.erase(0, mark.size());
     if (const std::optional<std::string> fault = FindLanguageFault(text, textKeyNames))
         throw AssetError(
             fmt::format("The file {} is damaged: {}", (Assets::Root() / path).string(), *fault));

@@ -12,9 +12,9 @@ namespace fangrove {
 std::optional<std::string> FindLanguageFault(std::string_view text,
                                              std::span<const std::string_view> keys);
 
-/// Reads a language file of the build, such as "texts/english.txt", and makes sure that it is
-/// whole, so that a damaged one stops the game at start rather than showing "[MISSING!]". Throws
-/// AssetError, naming the file.
+/// Reads a language file of the build, such as "texts/english.txt", without any byte-order mark,
+/// and makes sure that it is whole, so that a damaged one stops the game at start rather than
+/// showing "[MISSING!]". Throws AssetError, naming the file.
 std::string LoadLanguageFile(std::string_view path);
 
 } // namespace fangrove
