@@ -6,6 +6,7 @@
 #include "views/achievements/fangrove_achievement_system.h"
 #include "views/engine/new_gui_camera_setup.h"
 #include "views/engine/view_layer.h"
+#include "views/engine/view_resources.h"
 #include "views/xib/xib_parser.h"
 
 namespace fangrove {
@@ -27,6 +28,8 @@ void BuildAchievements(const SceneSettings& settings) {
     AddMenuMusic();
 
     EngineImpl& engine = AddViewLayer();
+    // Without its layouts the list could not be closed, so a damaged install ends the game here.
+    engine.Object().Add<HeldPictures>().pictures = CheckViewResources(viewResourceIndex, viewAtlas);
     // The immediate mode draws no text, so the list is meshes whatever the other screens use.
     engine._drawMode = UIDrawMode::Mesh;
     const bool chinese = BuildSetup(settings.build).GetLanguage() == BuildSetup::Languages::Chinese;

@@ -3,9 +3,9 @@
 #include "game/debug/screenshot_taker.h"
 #include "game/game.h"
 #include "game/services/device_features.h"
+#include "game/text/language_file.h"
 #include "game/text/text_language.h"
 #include "online/online_services.h"
-#include "platform/assets/assets.h"
 #include "platform/scene/scene.h"
 #include "scenes/widgets.h"
 #include "screens/notices/save_notice_wording.h"
@@ -13,10 +13,10 @@
 namespace fangrove {
 namespace {
 
-TextLanguage& BuildLanguage(const TextAssets& assets, Handle<BitmapFont> font) {
+TextLanguage& BuildLanguage(const TextAssets& assets, std::string file, Handle<BitmapFont> font) {
     auto& language = Scene::AddObject(assets.name).Add<TextLanguage>();
     language.languageName = assets.name;
-    language.languageFile = Assets::LoadText(assets.file);
+    language.languageFile = std::move(file);
     language.languageFont = std::move(font);
     return language;
 }
@@ -28,11 +28,14 @@ Game& BuildController(const BuildSettings& build) {
     auto& game = object.Add<Game>();
     game.build = build;
 
+    // A damaged text or font file ends the game here, before anything is shown.
+    std::string file = LoadLanguageFile(texts.file);
     const Handle<BitmapFont> font = AddFont(object, texts.font);
     game.text = AddTextRenderer(object, *font);
     game.textLocalization = object.Add<TextLocalization>();
-    game.textLocalization->textLanguageTemplate = [texts, font]() -> TextLanguage& {
-        return BuildLanguage(texts, font);
+    game.textLocalization->textLanguageTemplate = [texts, file = std::move(file),
+                                                   font]() -> TextLanguage& {
+        return BuildLanguage(texts, file, font);
     };
 
     game.buttonPress = AddSound(object, "button_press");

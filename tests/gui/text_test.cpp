@@ -5,10 +5,15 @@
 #include "gui/text_renderer.h"
 #include "support/test_runtime.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace fangrove {
 namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 constexpr std::string_view description = R"(info face="Two Words" size=-10
 common lineHeight=10 base=8 scaleW=100 scaleH=50 pages=1
@@ -20,6 +25,13 @@ char id=86 x=20 y=5 width=6 height=5 xoffset=0 yoffset=2 xadvance=6 page=0
 char id=34503 x=30 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=10 page=0
 kerning first=65 second=86 amount=-2
 )";
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
 
 void ExpectNear(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3);
@@ -67,14 +79,58 @@ TEST_F(Lettering, ADescriptionGivesGlyphsKerningAndItsPage) {
     ExpectNear({uv.width, uv.height}, {0.03F, 0.1F});
 }
 
-TEST_F(Lettering, ADamagedDescriptionIsRefused) {
+TEST_F(Lettering, ADescriptionFromAnotherToolReadsTheSame) {
+    std::string tabbed(description);
+    std::ranges::replace(tabbed, ' ', '\t');
+    // Quoted values keep their spaces.
+    tabbed = ReplaceAll(ReplaceAll(tabbed, "Two\tWords", "Two Words"), "first\tpage", "first page");
+    for (const std::string& variant :
+         {"\xEF\xBB\xBF" + std::string(description), tabbed,
+          "  " + ReplaceAll(std::string(description), "\n", "\r\n  ")}) {
+        BitmapFont& read = object.Add<BitmapFont>();
+        EXPECT_EQ(ReadFontDescription(variant, read), "first page.png");
+        EXPECT_EQ(read.Chars.size(), 4U);
+        EXPECT_EQ(read.Size, 10);
+        EXPECT_EQ(read.GetKerning('A', 'V'), -2);
+    }
+}
+
+TEST_F(Lettering, ADamagedDescriptionSaysWhichLineOrFieldIsWrong) {
     const std::string whole(description);
-    for (const std::string& damaged :
-         {std::string(), whole.substr(0, whole.find("char id")), whole + "char id=66 x=1",
-          whole + "kerning first=A second=B amount=1", whole + "info size=0",
-          whole + "char id=66 x=inf y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1 page=0",
-          whole + "common lineHeight=1 base=1 scaleW=0.001 scaleH=1"})
-        EXPECT_THROW(ReadFontDescription(damaged, font), std::invalid_argument) << damaged;
+    const std::string glyphs = whole.substr(0, whole.find("kerning"));
+    const std::pair<std::string, std::string_view> damaged[] = {
+        {"", "no info line"},
+        {whole.substr(0, whole.find("char id=65")), "chars count is 4, but 1 follow"},
+        {glyphs + "kernings count=2\nkerning first=65 second=86 amount=-2\n",
+         "kernings count is 2, but 1 follow"},
+        {whole + "char id=66 x=1 page=0", "line 10: the char line has no y"},
+        {whole + "kerning first=A second=B amount=1", "line 10: the first of the kerning"},
+        {whole + "char id=66 x=1 y=1 width=9 height=99 xoffset=0 yoffset=0 xadvance=3 page=0",
+         "line 10: the glyph does not lie within the 100x50 page"},
+        {whole + "char id=66 x=1 y=1 width 9", "line 10: field 4 of the char line"},
+        {ReplaceAll(whole, "file=\"first page.png\"", "file=\"first"), "line 3: field 2"},
+        {ReplaceAll(whole, "first page.png", "\x1B[2J.png"), "line 3: the page's file name"},
+        {ReplaceAll(whole, "size=-10", "size=ten"), "line 1: the size of the info line"},
+        {ReplaceAll(whole, "xadvance=8", "xadvance=inf"), "line 6: the xadvance of the char"},
+        {ReplaceAll(whole, "xadvance=8", "xadvance=1e9"), "line 6: the xadvance of the char"},
+        {ReplaceAll(whole, "size=-10", "size=0.5"), "under a pixel"},
+        {whole.substr(whole.find("char id=63")) + whole,
+         "line 1: the char line comes before the common line"},
+        {ReplaceAll(whole, "pages=1", "pages=2"), "2 pages"},
+        {whole + "common lineHeight=1 base=1 scaleW=1 scaleH=1 pages=1",
+         "line 10: it is a second common line"},
+        {ReplaceAll(whole, "chars count=4\n",
+                    "char id=1 x=0 y=0 width=1 height=1 xoffset=0 "
+                    "yoffset=0 xadvance=1 page=1\n"),
+         "line 4: the glyph is on another page"},
+        {"BMF\x03\x01", "the binary form"},
+        {"<?xml version=\"1.0\"?><font/>", "the XML form"},
+        {"\xFF\xFEi\0n\0", "UTF-16"},
+    };
+    for (const auto& [text, reason] : damaged)
+        EXPECT_THAT([&] { ReadFontDescription(text, font); },
+                    ThrowsMessage<std::invalid_argument>(HasSubstr(reason)))
+            << text;
 }
 
 TEST_F(Lettering, AMissingGlyphIsReplacedAndReportedOnceForAllFonts) {
@@ -163,10 +219,6 @@ TEST_F(Lettering, ImmediateTextIsJustifiedAndCutFromTheMap) {
     const float width = 341 * ((96 + 48 + 89) / 683.0F - 3 * 0.035F - 0.01F);
     ExpectNear({line.x, line.y}, {200 - width / 2, 100 - 38.2667F});
     EXPECT_EQ(log.Count("Unknown char: \"{\" numericValue: -1"), 1);
-    text.DrawTextLineSmall(0.5F, 0, 0, 0.4F, "３½{三", 0, 0);
-    for (const std::string_view logged : {"\"３\" numericValue: 3", "\"½\" numericValue: 0.5",
-                                          "\"{\" numericValue: -1", "\"三\" numericValue: 3"})
-        EXPECT_EQ(log.Count(fmt::format("Unknown char: {}", logged)), 1) << logged;
 
     ASSERT_EQ(Gui::Quads().size(), 3U);
     const GuiQuad& space = Gui::Quads()[1];

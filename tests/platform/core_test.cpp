@@ -55,6 +55,18 @@ TEST(Text, DecodesUtf8AndSurvivesBrokenBytes) {
     EXPECT_EQ(DecodeUtf8("aé蛇🐍"), U"aé蛇🐍");
     EXPECT_EQ(EncodeUtf8(U"aé蛇🐍"), "aé蛇🐍");
     EXPECT_EQ(DecodeUtf8("\xFFx\xE8\x9B"), U"\uFFFDx\uFFFD");
+    EXPECT_TRUE(IsUtf8("aé蛇🐍"));
+    // Cut off, a stray continuation, an overlong slash.
+    for (const char* broken : {"a\xE8\x9B",
+                               "\x9B"
+                               "a",
+                               "\xC0\xAF"})
+        EXPECT_FALSE(IsUtf8(broken)) << broken;
+}
+
+TEST(Text, QuotesOutsideInputAsShortPrintableAscii) {
+    EXPECT_EQ(Printable("key=\x1B[2J\xE8\x9B\x87 ok"), "key=?[2J??? ok");
+    EXPECT_EQ(Printable(std::string(100, 'a'), 10), "aaaaaaa...");
 }
 
 TEST(Text, ClipsWhatALogLineQuotesAndNeverSplitsACharacter) {

@@ -308,16 +308,28 @@ TEST(Atlas, TurnsPixelsIntoTextureCoordinatesOrSaysWhyNot) {
     for (const std::string& unparsable : {std::string("{\"frames\":"), std::string(200'000, '[')})
         EXPECT_FALSE(parse(unparsable));
     const std::pair<std::string, const char*> malformed[] = {
-        {"{}", "frames"},
-        {R"({"frames": []})", "frames"},
-        {R"({"frames": {"b": 1}})", "\"b\""},
-        {AtlasWith(R"({"x": 12.5, "y": 0, "w": 1, "h": 1})"), "whole"},
-        {AtlasWith(R"({"x": 1e99, "y": 0, "w": 1, "h": 1})"), "whole"},
-        {AtlasWith(R"({"x": 1})"), "a.png"},
-        {AtlasWith(frame, "0"), "a.png"},
+        {"{}", "no \"frames\""},
+        {R"({"frames": []})", "array layout"},
+        {R"({"frames": {"b": 1}})", "\"b\" is malformed: it is not an object"},
+        {AtlasWith(R"({"x": 12.5, "y": 0, "w": 1, "h": 1})"), "\"frame\".\"x\" is not a whole"},
+        {AtlasWith(R"({"x": 1, "y": 0, "w": 1, "h": 1e99})"), "\"frame\".\"h\" is not a whole"},
+        {AtlasWith(R"({"x": 1})"), "\"a.png\" is malformed: \"frame\" has no \"y\""},
+        {AtlasWith(frame, "0"), "\"rotated\" is not true or false"},
+        {R"({"frames": {"\u001b[2J": 1}})", "\"?[2J\""},
     };
     for (const auto& bad : malformed)
         EXPECT_THAT([&] { parse(bad.first); }, ThrowsMessage<AssetError>(HasSubstr(bad.second)));
+}
+
+TEST(Atlas, ReadsTheRectangleThatARotatedPictureOccupies) {
+    // Stored turned, a 30 by 10 picture takes 10 by 30 pixels of a 64 by 32 texture.
+    const auto table = AtlasLoader::ParseDescription(
+        AtlasWith(R"({"x": 2, "y": 1, "w": 30, "h": 10})", "true"), {64, 32});
+    const AtlasLoader::UITextureInfo& turned = table->at("a.png");
+    EXPECT_EQ(AtlasLoader::GenerateUVRectForTextureInfo(turned),
+              (Rect{2 / 64.0F, 1 - 31 / 32.0F, 10 / 64.0F, 30 / 32.0F}));
+    EXPECT_EQ(turned.frame, (Rect{2, 1, 30, 10}));
+    EXPECT_TRUE(turned.rotated);
 }
 
 class Resources : public ViewFixture {};

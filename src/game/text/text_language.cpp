@@ -31,7 +31,7 @@ void TextLanguage::InitializeLanguage() {
         const auto entry = SplitAtFirst(line, separators);
         if (!entry) {
             Log::Warning("Skipping a line with no separator in language {}: {}", languageName,
-                         line);
+                         Printable(line));
             continue;
         }
         texts[std::string(entry->key)] = entry->text;

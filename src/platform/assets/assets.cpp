@@ -129,6 +129,19 @@ TexturePtr Assets::FindTexture(std::string_view path, Decode decode) {
     return Complete(path, pictureTypes) ? LoadTexture(path, decode) : nullptr;
 }
 
+std::vector<TexturePtr> Assets::LoadWholeTextures(std::span<const std::string> paths) {
+    std::vector<TexturePtr> textures;
+    for (const std::string& path : paths) {
+        textures.push_back(LoadTexture(path));
+        textures.back()->BeginDecoding();
+    }
+    for (const TexturePtr& texture : textures)
+        if (!texture->IsWhole())
+            throw AssetError(fmt::format("The file {} is damaged: it is not a whole picture",
+                                         (Root() / texture->Name()).string()));
+    return textures;
+}
+
 void Assets::Prefetch(const TexturePtr& texture) {
     if (texture && !texture->OnDevice())
         Current().fresh.comingSoon.push_back(texture);

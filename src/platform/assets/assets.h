@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 
@@ -57,6 +58,9 @@ public:
     static ModelPtr LoadModel(std::string_view path);
     /// Null when there is no such picture.
     static TexturePtr FindTexture(std::string_view path, Decode decode = Decode::Ahead);
+    /// Loads pictures and decodes them now, side by side, so that a damaged one is found before it
+    /// is needed rather than drawn as nothing. Throws AssetError naming the first that fails.
+    static std::vector<TexturePtr> LoadWholeTextures(std::span<const std::string> paths);
 
     /// Decodes in the background a picture that will soon be drawn. It may be null.
     static void Prefetch(const TexturePtr& texture);

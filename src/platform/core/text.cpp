@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -151,6 +152,21 @@ std::string EncodeUtf8(std::u32string_view text) {
 double NumericValue(char32_t c) {
     const double value = u_getNumericValue(static_cast<UChar32>(c));
     return value == U_NO_NUMERIC_VALUE ? -1 : value;
+}
+
+bool IsUtf8(std::string_view text) {
+    return EncodeUtf8(DecodeUtf8(text)) == text;
+}
+
+std::string Printable(std::string_view text, std::size_t limit) {
+    constexpr std::string_view cut = "...";
+    const bool cutting = text.size() > limit;
+    std::string printable;
+    for (const char byte : text.substr(0, cutting ? limit - std::min(limit, cut.size()) : limit))
+        printable += byte >= ' ' && byte <= '~' ? byte : '?';
+    if (cutting)
+        printable += cut;
+    return printable;
 }
 
 } // namespace fangrove

@@ -37,6 +37,12 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 /// Malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
+/// Whether the bytes are UTF-8 text, with no malformed, overlong or cut-off character.
+bool IsUtf8(std::string_view text);
+
+/// Outside input, made safe to quote in a message: printable ASCII only, each other byte as "?",
+/// and cut to `limit` characters, "..." marking the cut.
+std::string Printable(std::string_view text, std::size_t limit = 60);
 
 /// What a character stands for as a number, such as 3 for a full-width three and 0.5 for a half;
 /// -1 for a character that stands for none.

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace fangrove {
 
@@ -68,7 +69,10 @@ SdlWindow::SdlWindow(const Options& options)
     if (!options.offscreen)
         SDL_SetWindowMinimumSize(window.get(), smallestWindow.width, smallestWindow.height);
     SetIcon(window.get(), options.icon);
-    SDL_ShowWindow(window.get());
+    // A game that stops while its first scene is built, on a damaged install, shows no window.
+    shown = options.offscreen;
+    if (shown)
+        SDL_ShowWindow(window.get());
     graphics = std::make_unique<GlGraphics>();
 }
 
@@ -127,6 +131,8 @@ float SdlWindow::Dpi() const {
 }
 
 void SdlWindow::Present() {
+    if (!std::exchange(shown, true))
+        SDL_ShowWindow(window.get());
     SDL_GL_SwapWindow(window.get());
     // A display waits for the frame it shows. Without one, a driver that draws on the processor
     // would queue frame after frame, and keep the memory of as many as it once held.

@@ -54,6 +54,8 @@ private:
     std::unique_ptr<Graphics> graphics;
     bool paced;
     bool offscreen;
+    /// From the first frame.
+    bool shown = false;
     bool closed = false;
     std::chrono::steady_clock::time_point nextFrame;
 };

@@ -7,6 +7,16 @@
 
 namespace fangrove {
 
+namespace {
+
+std::future<std::optional<Image>> Ready(std::optional<Image> pixels) {
+    std::promise<std::optional<Image>> ready;
+    ready.set_value(std::move(pixels));
+    return ready.get_future();
+}
+
+} // namespace
+
 Texture::Texture(std::string name, std::string encoded, Use use)
     : name(std::move(name)), encoded(std::move(encoded)), use(use) {
     const auto measured = Image::Measure(this->encoded);
@@ -16,9 +26,7 @@ Texture::Texture(std::string name, std::string encoded, Use use)
 }
 
 Texture::Texture(Image pixels) : size(pixels.Size()) {
-    std::promise<std::optional<Image>> ready;
-    ready.set_value(std::move(pixels));
-    image = ready.get_future();
+    image = Ready(std::move(pixels));
 }
 
 TexturePtr Texture::Solid(Color color) {
@@ -32,10 +40,22 @@ void Texture::BeginDecoding() const {
                            [bytes = std::exchange(encoded, {})] { return Image::Decode(bytes); });
 }
 
+bool Texture::IsWhole() const {
+    // Once the device has the pixels, only what it found is left.
+    if (!image.valid() && encoded.empty())
+        return !damaged;
+    std::optional<Image> pixels =
+        image.valid() ? image.get() : Image::Decode(std::exchange(encoded, {}));
+    damaged = !pixels;
+    image = Ready(std::move(pixels));
+    return !damaged;
+}
+
 Image Texture::TakePixels() const {
     const std::string bytes = std::exchange(encoded, {});
     if (auto pixels = image.valid() ? image.get() : Image::Decode(bytes))
         return std::move(*pixels);
+    damaged = true;
     Log::Error("The picture {} is damaged", name);
     return {{1, 1}, {Color32{0, 0, 0, 0}}};
 }

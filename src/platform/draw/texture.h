@@ -38,6 +38,9 @@ public:
 
     /// Has TakePixels's work done on another thread, if it has not been yet.
     void BeginDecoding() const;
+    /// Waits for the pixels, decoding them here if no thread has begun, and keeps them for
+    /// TakePixels. False when the picture is damaged.
+    bool IsWhole() const;
     /// For the graphics device, once: from then on its copy is the only one. A damaged picture is
     /// logged and gives one clear pixel.
     Image TakePixels() const;
@@ -50,6 +53,7 @@ private:
     /// Valid from when decoding begins until the pixels are taken.
     mutable std::future<std::optional<Image>> image;
     mutable std::unique_ptr<GpuResource> gpu;
+    mutable bool damaged = false;
     PixelSize size;
     Use use = Use::Picture;
 };

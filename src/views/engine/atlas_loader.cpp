@@ -12,31 +12,77 @@ namespace {
 
 using Json = nlohmann::json;
 
-float ReadWhole(const Json& object, const char* name) {
-    const Json& value = object.at(name);
-    if (value.is_string())
-        if (const std::optional<int> quoted = ParseInt(value.get<std::string>()))
-            return static_cast<float>(*quoted);
-    const auto number = value.get<double>();
-    if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max())
-        throw AssetError(fmt::format("\"{}\" is not a whole number of pixels", name));
-    return static_cast<float>(number);
+[[noreturn]] void Refuse(const std::string& reason) {
+    throw AssetError(reason);
 }
 
-Rect ReadRect(const Json& object) {
-    return {ReadWhole(object, "x"), ReadWhole(object, "y"), ReadWhole(object, "w"),
-            ReadWhole(object, "h")};
-}
+/// A picture's entry, read with messages that name the field which is wrong.
+class Entry {
+public:
+    explicit Entry(const Json& picture) : picture(picture) {
+        if (!picture.is_object())
+            Refuse("it is not an object");
+    }
+
+    const Json& Object(const char* name) const {
+        const Json& value = Field(picture, "", name);
+        if (!value.is_object())
+            Refuse(fmt::format("\"{}\" is not an object", name));
+        return value;
+    }
+
+    bool Flag(const char* name) const {
+        const Json& value = Field(picture, "", name);
+        if (!value.is_boolean())
+            Refuse(fmt::format("\"{}\" is not true or false", name));
+        return value.get<bool>();
+    }
+
+    Rect ReadRect(const char* name) const {
+        const Json& rect = Object(name);
+        return {Whole(rect, name, "x"), Whole(rect, name, "y"), Whole(rect, name, "w"),
+                Whole(rect, name, "h")};
+    }
+
+    Vec2 ReadSize(const char* name) const {
+        const Json& size = Object(name);
+        return {Whole(size, name, "w"), Whole(size, name, "h")};
+    }
+
+private:
+    static const Json& Field(const Json& object, std::string_view within, const char* name) {
+        const auto found = object.find(name);
+        if (found == object.end())
+            Refuse(within.empty() ? fmt::format("it has no \"{}\"", name)
+                                  : fmt::format("\"{}\" has no \"{}\"", within, name));
+        return *found;
+    }
+
+    /// A number is read by its text, so "12", 12 and 12.0 are alike.
+    static float Whole(const Json& object, const char* within, const char* name) {
+        const Json& value = Field(object, within, name);
+        if (value.is_string())
+            if (const std::optional<int> quoted = ParseInt(value.get<std::string>()))
+                return static_cast<float>(*quoted);
+        const double number = value.is_number() ? value.get<double>() : 0.5;
+        if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max())
+            Refuse(fmt::format("\"{}\".\"{}\" is not a whole number of pixels", within, name));
+        return static_cast<float>(number);
+    }
+
+    const Json& picture;
+};
 
 AtlasLoader::UITextureInfo ReadPicture(const Json& picture, Vec2 textureSize) {
-    const Rect frame = ReadRect(picture.at("frame"));
-    const Json& sourceSize = picture.at("sourceSize");
-    return {.uvRect = UIUVRect::FromPixels(frame, textureSize),
-            .frame = frame,
-            .spriteSourceSize = ReadRect(picture.at("spriteSourceSize")),
-            .sourceSize = {ReadWhole(sourceSize, "w"), ReadWhole(sourceSize, "h")},
-            .trimmed = picture.at("trimmed").get<bool>(),
-            .rotated = picture.at("rotated").get<bool>()};
+    const Entry entry(picture);
+    AtlasLoader::UITextureInfo info{.frame = entry.ReadRect("frame"),
+                                    .spriteSourceSize = entry.ReadRect("spriteSourceSize"),
+                                    .sourceSize = entry.ReadSize("sourceSize"),
+                                    .trimmed = entry.Flag("trimmed"),
+                                    .rotated = entry.Flag("rotated")};
+    // A packing tool gives a turned picture's size as it was before the turn.
+    info.uvRect = UIUVRect::FromPixels(info.Occupied(), textureSize);
+    return info;
 }
 
 } // namespace
@@ -52,6 +98,10 @@ std::optional<AtlasLoader::Table> AtlasLoader::ParseDescription(std::string_view
     if (!description.is_object())
         return std::nullopt;
     const auto frames = description.find("frames");
+    if (frames != description.end() && frames->is_array())
+        throw AssetError("The atlas description is in the array layout, where \"frames\" is a "
+                         "list; only the hash layout, where it is an object of named pictures, "
+                         "is read");
     if (frames == description.end() || !frames->is_object())
         throw AssetError("The atlas description has no \"frames\" object");
 
@@ -60,8 +110,8 @@ std::optional<AtlasLoader::Table> AtlasLoader::ParseDescription(std::string_view
         try {
             table.emplace(name, ReadPicture(picture, textureSize));
         } catch (const std::exception& failure) {
-            throw AssetError(
-                fmt::format("The atlas entry \"{}\" is malformed: {}", name, failure.what()));
+            throw AssetError(fmt::format("The atlas entry \"{}\" is malformed: {}", Printable(name),
+                                         failure.what()));
         }
     }
     return table;

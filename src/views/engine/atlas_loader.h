@@ -21,6 +21,8 @@ struct UIUVRect {
 class AtlasLoader : public Component {
 public:
     /// Only `uvRect` is drawn from: a rotated or trimmed picture shows as it lies in the texture.
+    /// `frame` is as the description gives it, which for a rotated picture is its size before it
+    /// was turned; `uvRect` covers what it occupies, height by width.
     struct UITextureInfo {
         UIUVRect uvRect;
         Rect frame;
@@ -28,6 +30,11 @@ public:
         Vec2 sourceSize{0};
         bool trimmed = false;
         bool rotated = false;
+
+        /// The pixels that the picture covers in the texture.
+        Rect Occupied() const {
+            return rotated ? Rect{frame.x, frame.y, frame.height, frame.width} : frame;
+        }
     };
 
     using Table = std::map<std::string, UITextureInfo, std::less<>>;

@@ -15,9 +15,13 @@ std::string_view StripResourcesDirectory(std::string_view path) {
     return start == std::string_view::npos ? path : path.substr(start + folder.size());
 }
 
+std::string_view WithoutLeadingDots(std::string_view path) {
+    return path.substr(std::min(path.find_first_not_of("./\\"), path.size()));
+}
+
 std::string ToLoadablePath(std::string_view line) {
-    std::string_view path = WithoutFileType(StripResourcesDirectory(line));
-    path.remove_prefix(std::min(path.find_first_not_of("./\\"), path.size()));
+    const std::string_view path =
+        WithoutLeadingDots(WithoutFileType(StripResourcesDirectory(line)));
     if (!FindTextResource(path) && !Assets::FindTexture(path))
         Log::Error("Invalid file index entry found ( path={} )", path);
     return std::string(path);
@@ -65,6 +69,13 @@ std::string ResourceIndex::Lookup(std::string_view resourceName,
         return *path;
     Log::Warning("Failed to find resource: {} extHint = {}", name, extension);
     return std::string(notFound);
+}
+
+std::vector<std::string> ResourceIndex::Files() const {
+    std::vector<std::string> files;
+    for (const std::string_view line : SplitLines(text))
+        files.emplace_back(WithoutLeadingDots(StripResourcesDirectory(line)));
+    return files;
 }
 
 std::optional<std::string> FindTextResource(std::string_view loadablePath) {

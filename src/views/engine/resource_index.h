@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fangrove {
 
@@ -16,6 +17,8 @@ struct ResourceIndex {
     /// The loadable path (below assets/, with no file type) of the first file of that name and
     /// type, or else of that name and any type. Otherwise warns and gives `notFound`.
     std::string Lookup(std::string_view resourceName, std::string_view extensionHint) const;
+    /// The paths below assets/ of the files that it lists, with their file types.
+    std::vector<std::string> Files() const;
 };
 
 /// The asset that a text resource's loadable path stands for, if there is one.

@@ -74,7 +74,7 @@ EngineImpl& AddViewLayer() {
     AddCamera(input);
 
     auto& atlas = object.Add<AtlasLoader>();
-    atlas.atlasName = "interface/achievements/atlas";
+    atlas.atlasName = viewAtlas;
     atlas.material = Material::Create(Shader::Sprite);
 
     auto& engine = object.Add<EngineImpl>();
@@ -84,7 +84,7 @@ EngineImpl& AddViewLayer() {
     engine.input = input;
     engine.atlas = atlas;
     engine.rootTransform = AddRoot();
-    engine.resourceFilePaths.text = Assets::LoadText("layouts/index.txt");
+    engine.resourceFilePaths.text = Assets::LoadText(viewResourceIndex);
     return engine;
 }
 
