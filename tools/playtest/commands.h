@@ -13,5 +13,6 @@ void RunLayout(Arguments& arguments);
 void RunMonkey(Arguments& arguments);
 void RunKill(Arguments& arguments);
 void RunMemory(Arguments& arguments);
+void RunListen(Arguments& arguments);
 
 } // namespace fangrove

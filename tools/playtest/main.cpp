@@ -37,6 +37,10 @@ constexpr std::array commands{
     Command{"balance", RunBalance,
             "[--seeds N]\n"
             "    Prints the win rates and the stars by reaction time and continent."},
+    Command{"listen", RunListen,
+            "DIR [--continent N] [--seed N]\n"
+            "    Plays the continents, or one, fleeing once and bitten once in each, and writes\n"
+            "    the mix to DIR/mix.wav and each sound that starts to DIR/sounds.tsv."},
     Command{"layout", RunLayout,
             "FILE [--trace]\n"
             "    Prints a layout file's records as a tree, with their frames and colours."},

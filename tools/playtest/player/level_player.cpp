@@ -103,7 +103,10 @@ void LevelPlayer::GetBitten() {
 
 void LevelPlayer::HurryOverlay() {
     hand.WaitUntil([] { return LevelScreen().ContinueButton().IsEnabled(); }, "Continue",
-                   [this] { hand.Click(Screen::Size() / 2.0F); });
+                   [this] {
+                       if (skill.hurries)
+                           hand.Click(Screen::Size() / 2.0F);
+                   });
 }
 
 void LevelPlayer::Continue() {

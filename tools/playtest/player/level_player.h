@@ -16,6 +16,9 @@ struct Skill {
     float danger = 1;
     /// Whether it follows treasure maps.
     bool digs = true;
+    /// Whether it taps through the overlays' animations, or waits them out as a first-time player
+    /// would.
+    bool hurries = true;
     std::uint32_t seed = 1;
 };
 
@@ -45,7 +48,8 @@ public:
     void Flee();
     void GetBitten();
 
-    /// Taps through the overlay's animations until its buttons are there.
+    /// Taps through the overlay's animations, unless the skill says otherwise, until its buttons
+    /// are there.
     void HurryOverlay();
     /// Hurries the overlay, presses Continue and waits for it to go.
     void Continue();
