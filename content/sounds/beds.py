@@ -16,6 +16,7 @@ from dsp import (
     burst,
     clock,
     curve,
+    decay,
     formants,
     grains,
     knock,
@@ -79,10 +80,9 @@ def crickets(pitch, count):
             * pulses(SECONDS, rate * 14)
             * pulses(SECONDS, rate, 4)
         )
-        return pan(
-            np.roll(song, int(uniform(0, len(song)))) * (1 + wander(SECONDS, 0.15)),
-            uniform(-0.9, 0.9),
-        )
+        # Each one falls quiet now and then, and another carries on.
+        bout = 0.25 + 0.75 * bouts(uniform(0.05, 0.12))
+        return pan(np.roll(song, int(uniform(0, len(song)))) * bout, uniform(-0.9, 0.9))
 
     return sum(cricket() for _ in range(count))
 
@@ -117,9 +117,19 @@ def scattered(count, make):
 
 
 def drip():
-    return layer(
-        (0, 1, ring(0.06, uniform(900, 2200), (1, 1.7))), (0, 0.5, burst(0.02, 1500, 6000))
-    )
+    """A drop into a pool: the bubble that it leaves rings and rises."""
+    seconds, pitch = uniform(0.03, 0.06), uniform(800, 1800)
+    plop = voice(curve(seconds, pitch, pitch * 1.8), 4, 0) * decay(seconds, 0.001)
+    return layer((0, 1, unit_peak(plop)), (0, 0.4, burst(0.012, 1500, 6000)))
+
+
+def drips(count):
+    """Drops from the canopy, at no regular pace."""
+    falls = [
+        (uniform(0, SECONDS), uniform(0.2, 1), pan(drip(), uniform(-0.9, 0.9)))
+        for _ in range(count)
+    ]
+    return band(wrap(reverb(layer(*falls), 1.2, 0.8), SECONDS), 200, 6000)
 
 
 def blend(*layers):
@@ -139,7 +149,7 @@ def south_america():
         (-6, wind(260, 0)),
         (-6, cicadas(5600, 70, 4)),
         (-7, crickets(3500, 5)),
-        (-11, scattered(30, drip)),
+        (-12, drips(18)),
     )
 
 
