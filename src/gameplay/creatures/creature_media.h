@@ -27,7 +27,8 @@ public:
     Handle<AudioSource> attackStartSound;
     Handle<AudioSource> attackEndSound;
     Handle<AudioSource> scareEffectSoundBite;
-    Handle<AudioSource> openMouth;
+    /// Heard five or six times a fight, so it varies from one opening to the next.
+    Handle<SoundSource> openMouth;
 };
 
 class SpiderMedia : public CreatureMedia {

@@ -11,6 +11,8 @@ namespace fangrove {
 namespace {
 
 constexpr int snakesPerContinent = 2;
+/// The mouth's hiss, as a share of its full volume, at its quietest.
+constexpr float softestHiss = 0.8F;
 
 /// Whose sounds each continent's snakes make.
 constexpr std::array<std::string_view, Levels::continentCount> snakeFamilies{
@@ -56,16 +58,21 @@ private:
 /// A template with the sounds that every family has.
 template <class Media>
 Template<Media> MediaTemplate(std::string_view family) {
-    return [wakes = LoadVariants(family, "wake", 2), sting = LoadSound(family, "wake_sting"),
-            fight = LoadSound(family, "fight")]() -> Media& {
-        SceneObject& object = Scene::AddObject("Media");
-        auto& media = object.Add<Media>();
-        media.wakeupSound = AddVariedSound(object, wakes);
-        media.scareEffectSoundWakeup = AddAudioSource(object, sting);
-        media.fightLoop = AddAudioSource(object, fight, true);
-        media.fightLoop->playOnEnable = false;
-        return media;
-    };
+    constexpr int wakeVariants = 2;
+    return
+        [wakes = LoadVariants(family, "wake", wakeVariants),
+         deck = std::make_shared<VariantDeck>(wakeVariants),
+         sting = LoadSound(family, "wake_sting"), fight = LoadSound(family, "fight")]() -> Media& {
+            SceneObject& object = Scene::AddObject("Media");
+            auto& media = object.Add<Media>();
+            media.wakeupSound = AddVariedSound(object, wakes);
+            // Each creature's copy wakes but once.
+            media.wakeupSound->initialIndex = deck->Deal();
+            media.scareEffectSoundWakeup = AddAudioSource(object, sting);
+            media.fightLoop = AddAudioSource(object, fight, true);
+            media.fightLoop->playOnEnable = false;
+            return media;
+        };
 }
 
 } // namespace
@@ -97,7 +104,9 @@ Template<SnakeMedia> SnakeMediaTemplate(int continentIndex) {
             start = LoadSound(family, "strike_start"), end = LoadSound(family, "strike_end"),
             jaws = LoadSound(family, "jaws")]() -> SnakeMedia& {
         SnakeMedia& media = common();
-        media.openMouth = AddAudioSource(media.Object(), mouth);
+        media.openMouth = AddVariedSound(media.Object(), {mouth});
+        media.openMouth->minVolume = softestHiss;
+        media.openMouth->maxVolume = 1;
         media.attackStartSound = AddAudioSource(media.Object(), start);
         media.attackEndSound = AddAudioSource(media.Object(), end);
         // The jaws shut at the strike's end whatever the player does, so the cue that leads up to
