@@ -182,17 +182,7 @@ def tree_frog():
 
 
 def croaker():
-    """A deep, rattling call: the clicks of its throat come unevenly and its pitch falls."""
-    pitch = uniform(180, 320)
-
-    def croak(_):
-        seconds = uniform(0.25, 0.4)
-        throb = pulses(seconds, uniform(28, 40), 0.7) * (1 + 0.4 * wander(seconds, 30))
-        tone = voice(curve(seconds, pitch, pitch * 1.1, pitch * 0.8), 0.9, 0.08)
-        throat = formants(tone + 0.3 * noise(seconds, 300, 3000), pitch * 3, pitch * 6, q=3)
-        return unit_peak(throat * throb) * swell(seconds, 0.3, 0.6)
-
-    return wildlife.phrase(int(uniform(2, 5)), (0.5, 0.7), croak, (1, 0.8))
+    return wildlife.frog(uniform(180, 320))
 
 
 def bellbird():
