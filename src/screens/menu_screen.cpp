@@ -6,6 +6,7 @@
 #include "platform/draw/gui.h"
 #include "platform/draw/screen.h"
 #include "platform/input/input.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 
 namespace fangrove {
@@ -42,7 +43,16 @@ void MenuScreen::Update() {
     }
     sceneFadeInTimer += Time::Delta();
     sceneFadeOutTimer += Time::Delta();
+    FadeSceneSound();
     MenuUpdate();
+}
+
+void MenuScreen::FadeSceneSound() const {
+    if (!fadesOutOfScene || !IsFadingOut())
+        return;
+    // Squared, the fade sounds even to the ear and its last frame is too faint to click.
+    const float left = 1 - FadeOutOpacity();
+    Scene::SetSoundVolume(left * left);
 }
 
 void MenuScreen::CheckButtonList(std::span<const Button* const> list) {

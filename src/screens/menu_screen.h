@@ -41,6 +41,8 @@ public:
     int framePause = 10;
     float sceneFadeInDuration = 0.25F;
     float sceneFadeOutDuration = 0.5F;
+    /// The fade-out leads to another scene, so the scene's sounds fade out with the picture.
+    bool fadesOutOfScene = true;
 
     bool IsFadingOut() const { return sceneFadeOutTimer != -infinity; }
     bool IsPressingButton() const { return pressedBtn != nullptr; }
@@ -98,6 +100,8 @@ protected:
     float FadeInOpacity() const { return 1 - Clamp01(sceneFadeInTimer / sceneFadeInDuration); }
     float FadeOutOpacity() const { return Clamp01(sceneFadeOutTimer / sceneFadeOutDuration); }
     float FadeOpacity() const { return std::max(FadeInOpacity(), FadeOutOpacity()); }
+    /// Once a frame, after the fade-out has advanced.
+    void FadeSceneSound() const;
 
     TexturePtr blackTexture;
     /// Positive infinity for no fade-in.

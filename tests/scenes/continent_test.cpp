@@ -1,7 +1,9 @@
+#include "game/game.h"
 #include "game/persistent.h"
 #include "gameplay/creatures/spider_control.h"
 #include "gameplay/walker/camera_control.h"
 #include "platform/audio/openal_device.h"
+#include "playtest/listening/cut_finder.h"
 #include "playtest/player/simulated_player.h"
 #include "screens/map/rating_overlay.h"
 #include "support/test_runtime.h"
@@ -113,10 +115,29 @@ protected:
     double Loudness(double seconds) {
         const std::size_t first = mix.size();
         player.hand.Wait(seconds);
+        return LoudnessOf(std::span(mix).subspan(first));
+    }
+
+    static double LoudnessOf(std::span<const float> stretch) {
         double energy = 0;
-        for (const float sample : std::span(mix).subspan(first))
+        for (const float sample : stretch)
             energy += sample * sample;
-        return 10 * std::log10(energy / static_cast<double>(mix.size() - first));
+        return 10 * std::log10(energy / static_cast<double>(stretch.size()));
+    }
+
+    /// Plays until the scene changes, and gives the mix from the start of that frame on.
+    std::size_t UntilTheSceneChanges() {
+        const long scene = Scene::LoadCount();
+        std::size_t frameStart = mix.size();
+        player.hand.WaitUntil([&] { return Scene::LoadCount() != scene; }, "a new scene",
+                              [&] { frameStart = mix.size(); });
+        return frameStart;
+    }
+
+    std::vector<CutFinder::Cut> Cuts() const {
+        CutFinder finder(AudioSource::sampleRate);
+        finder.Hear(mix);
+        return finder.Cuts();
     }
 
     std::vector<float> mix;
@@ -145,6 +166,34 @@ TEST_F(MixTest, TheAmbienceDucksBeforeACreature) {
     }
     player.hand.Wait(0.2);
     EXPECT_THAT(Loudness(2), AllOf(Lt(walking - 6), Gt(-70)));
+}
+
+TEST_F(MixTest, LeavingALevelFadesItsSoundOutWithThePicture) {
+    Open(0);
+    const double walking = Loudness(3);
+    LevelPlayer::LevelScreen().FadeToMainMenu();
+    const std::size_t change = UntilTheSceneChanges();
+    // The last frame of the fade.
+    const std::size_t frame = AudioSource::sampleRate / 60 * 2;
+    EXPECT_LT(LoudnessOf(std::span(mix).subspan(change - frame, frame)), walking - 20);
+    EXPECT_THAT(Cuts(), IsEmpty());
+}
+
+TEST_F(MixTest, AChangeOfSceneWithNoFadeStillFadesTheSoundOutQuickly) {
+    Open(0);
+    const double walking = Loudness(3);
+    Scene::Load(Game::GetBlackSceneName());
+    const std::size_t change = UntilTheSceneChanges();
+    player.hand.Wait(0.5);
+    const auto after = [&](double from, double to) {
+        const auto frame = [](double seconds) {
+            return static_cast<std::size_t>(seconds * AudioSource::sampleRate) * 2;
+        };
+        return LoudnessOf(std::span(mix).subspan(change + frame(from), frame(to - from)));
+    };
+    EXPECT_GT(after(0, 0.02), walking - 12);
+    EXPECT_LT(after(0.15, 0.5), -90);
+    EXPECT_THAT(Cuts(), IsEmpty());
 }
 
 } // namespace

@@ -18,6 +18,10 @@ void RunListen(Arguments& arguments) {
         Listen(listening, [](const std::string& step) { fmt::print("{}\n", step); });
     fmt::print("Wrote {:.0f} s of mix and {} sounds to {}\n", heard.seconds, heard.sounds,
                listening.folder.string());
+    if (heard.cuts.empty())
+        fmt::print("It never cuts to silence\n");
+    for (const CutFinder::Cut& cut : heard.cuts)
+        fmt::print("It cuts to silence at {:.3f} s, from {:.0f} dBFS\n", cut.seconds, cut.from);
 }
 
 } // namespace fangrove

@@ -1,5 +1,6 @@
 #include "platform/audio/audio_source.h"
 
+#include "platform/audio/fading_voices.h"
 #include "platform/core/math.h"
 
 namespace fangrove {
@@ -13,6 +14,8 @@ void AudioSource::Play(int delaySamples) {
 void AudioSource::Stop() {
     playing = false;
     begun = false;
+    if (voice && heardVolume > 0)
+        FadingVoices::Add(std::move(voice), heardVolume, pitch);
     voice.reset();
 }
 
@@ -21,7 +24,7 @@ void AudioSource::OnEnable() {
         Play();
 }
 
-void AudioSource::Advance(float elapsed, AudioDevice* device) {
+void AudioSource::Advance(float elapsed, AudioDevice* device, float sceneVolume) {
     if (playing && !begun && position >= 0) {
         begun = true;
         voice = device ? device->CreateVoice(clip, loop) : nullptr;
@@ -32,7 +35,8 @@ void AudioSource::Advance(float elapsed, AudioDevice* device) {
     }
     // The voice runs on the device's clock, so it is left to finish by itself.
     if (voice) {
-        voice->Update(Clamp01(volume), pitch);
+        heardVolume = Clamp01(volume) * Clamp01(sceneVolume);
+        voice->Update(heardVolume, pitch);
         if (voice->IsFinished())
             voice.reset();
     }

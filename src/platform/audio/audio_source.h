@@ -24,11 +24,13 @@ public:
 
     /// From the beginning, after a delay counted in samples at `sampleRate`.
     void Play(int delaySamples = 0);
+    /// What could still be heard fades out quickly (see FadingVoices).
     void Stop();
     bool IsPlaying() const { return playing; }
 
-    /// For the Runtime, once a frame, whether or not the source is running.
-    void Advance(float elapsed, AudioDevice* device);
+    /// For the Runtime, once a frame, whether or not the source is running. The device hears it at
+    /// `volume` times `sceneVolume`.
+    void Advance(float elapsed, AudioDevice* device, float sceneVolume = 1);
 
 private:
     void OnEnable() override;
@@ -39,6 +41,8 @@ private:
     /// Seconds into the clip; negative during the delay.
     float position = 0;
     std::unique_ptr<Voice> voice;
+    /// The volume that the device was last given.
+    float heardVolume = 0;
 };
 
 } // namespace fangrove

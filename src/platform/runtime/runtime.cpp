@@ -93,7 +93,9 @@ void Runtime::Simulate() {
 void Runtime::AdvanceAudio() {
     for (Component* component : scene.Components())
         if (auto* source = dynamic_cast<AudioSource*>(component))
-            source->Advance(Time::Delta(), audio.get());
+            source->Advance(Time::Delta(), audio.get(),
+                            source->Object().IsKeptAcrossScenes() ? 1 : Scene::SoundVolume());
+    fading.Advance(Time::Delta());
 }
 
 void Runtime::Draw() {

@@ -2,6 +2,7 @@
 
 #include "platform/assets/assets.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/fading_voices.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/draw/gui.h"
@@ -61,6 +62,8 @@ private:
     std::unique_ptr<Window> window;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<AudioDevice> audio;
+    /// After the scene, whose sounds fade out here when it goes, and before the device.
+    FadingVoices fading;
     Time time;
     Random random;
     Screen screen;

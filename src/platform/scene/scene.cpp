@@ -116,6 +116,7 @@ void Scene::RemoveDestroyed() {
 void Scene::LoadRequested() {
     name = *std::exchange(requested, std::nullopt);
     ++loadCount;
+    soundVolume = 1;
     Log::Info("Loading scene {}", name);
     for (const auto& object : objects)
         if (!object->Parent() && !object->kept)

@@ -27,6 +27,11 @@ public:
     static void Load(std::string name);
     static const std::string& Name() { return Current().name; }
 
+    /// How loud the scene's own sounds play, so that they can fade out with the picture. Sounds of
+    /// objects kept across scenes are left alone. Each load sets it back to 1.
+    static void SetSoundVolume(float volume) { Current().soundVolume = volume; }
+    static float SoundVolume() { return Current().soundVolume; }
+
     /// Grows with every load, so that one visit to a scene can be told from the next.
     static long LoadCount() { return Current().loadCount; }
 
@@ -93,6 +98,7 @@ private:
     std::map<std::string, Builder> builders;
     std::string name;
     long loadCount = 0;
+    float soundVolume = 1;
     std::optional<std::string> requested;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<Component*> components;

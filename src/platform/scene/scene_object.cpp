@@ -137,4 +137,11 @@ void SceneObject::MarkMoved() {
         child->MarkMoved();
 }
 
+bool SceneObject::IsKeptAcrossScenes() const {
+    const SceneObject* root = this;
+    while (root->parent)
+        root = root->parent;
+    return root->kept;
+}
+
 } // namespace fangrove

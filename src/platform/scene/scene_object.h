@@ -24,6 +24,8 @@ public:
     void Destroy();
     /// Lets a root object and its descendants outlive the scene.
     void KeepAcrossScenes() { kept = true; }
+    /// It or its root is kept.
+    bool IsKeptAcrossScenes() const;
 
     SceneObject* Parent() const { return parent; }
     /// Keeps the placement in the world.

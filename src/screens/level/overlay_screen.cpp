@@ -144,6 +144,7 @@ void OverlayScreen::Update() {
 void OverlayScreen::AdvanceTimers() {
     const float elapsed = Time::Delta();
     sceneFadeOutTimer += sceneFadeSpeed * elapsed;
+    FadeSceneSound();
     for (float* timer : {&state.overlay.overlayFadeInTimer, &state.overlay.overlayFadeoutTimer,
                          &state.multiplierFadeTimer, &state.serumFadeTimer, &state.refusalTimer,
                          &state.encounters.snakeIconTimer})

@@ -38,6 +38,8 @@ Rect LevelPreview::SlidingButton::GetRect() const {
 
 LevelPreview::LevelPreview() {
     sceneFadeInDuration = sceneFadeOutDuration = slideDuration;
+    // It only slides away; the map fades the scene when the level is chosen.
+    fadesOutOfScene = false;
     buttons = {&unlockLevelBtn, &backBtn, &playInsideBtn};
 }
 

@@ -45,7 +45,8 @@ Heard Listen(const Listening& listening, const std::function<void(const std::str
                            recorder.Seconds()));
     }
     player.hand.Wait(secondsOnTheMap);
-    return {.seconds = recorder.Seconds(), .sounds = recorder.SoundsStarted()};
+    return {
+        .seconds = recorder.Seconds(), .sounds = recorder.SoundsStarted(), .cuts = recorder.Cuts()};
 }
 
 } // namespace fangrove

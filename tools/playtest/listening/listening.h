@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/listening/cut_finder.h"
 #include "playtest/player/simulated_player.h"
 
 #include <filesystem>
@@ -17,6 +18,7 @@ struct Listening {
 struct Heard {
     double seconds = 0;
     int sounds = 0;
+    std::vector<CutFinder::Cut> cuts;
 };
 
 /// From an empty save with every continent bought, plays each continent from the map and back,

@@ -54,8 +54,11 @@ std::unique_ptr<Voice> Recorder::CreateVoice(AudioClipPtr clip, bool loop) {
 
 void Recorder::CatchUp(double seconds) {
     const long due = std::lround(seconds * AudioSource::sampleRate) - mix.Frames();
-    if (due > 0)
-        mix.Append(device->Render(static_cast<int>(due)));
+    if (due <= 0)
+        return;
+    const std::vector<float> stretch = device->Render(static_cast<int>(due));
+    mix.Append(stretch);
+    cuts.Hear(stretch);
 }
 
 /// Names a sound as the game loads it: its path under the assets, without the file type.

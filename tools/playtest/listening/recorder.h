@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/openal_device.h"
+#include "playtest/listening/cut_finder.h"
 #include "playtest/listening/wav_file.h"
 
 #include <filesystem>
@@ -25,6 +26,7 @@ public:
     void CatchUp(double seconds);
     double Seconds() const { return static_cast<double>(mix.Frames()) / AudioSource::sampleRate; }
     int SoundsStarted() const { return started; }
+    const std::vector<CutFinder::Cut>& Cuts() const { return cuts.Cuts(); }
 
 private:
     class LoggedVoice;
@@ -33,6 +35,7 @@ private:
 
     std::unique_ptr<OpenAlDevice> device = OpenAlDevice::OpenLoopback();
     WavFile mix;
+    CutFinder cuts{AudioSource::sampleRate};
     std::ofstream sounds;
     int started = 0;
 };
