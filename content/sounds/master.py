@@ -24,9 +24,9 @@ class Kind(Enum):
     bed beneath it. Much of an encounter sounds at once, hence its low peaks.
     """
 
-    MENU_MUSIC = (-19, -6, True)
-    MUSIC = (-19, -5, True)
-    BED = (-18, -6, True)
+    MENU_MUSIC = (-18, -5, True)
+    MUSIC = (-20, -9, True)
+    BED = (-17, -8, True)
     CHORUS = (-21, -8, False)
     APPROACH = (-21, -8, True)
     FIGHT = (-20, -8, True)
@@ -38,10 +38,10 @@ class Kind(Enum):
     STRIKE = (-20, -8, False)
     JAWS = (-20, -8, False)
     STING = (-17, -7, False)
-    OUTCOME = (-16, -6, False)
-    FANFARE = (-15, -5, False)
-    COINS = (-19, -6, False)
-    TICK = (-24, -9, False)
+    OUTCOME = (-16, -8, False)
+    FANFARE = (-17, -9, False)
+    COINS = (-19, -8, False)
+    TICK = (-24, -11, False)
     BUTTON = (-23, -6, False)
 
     def __init__(self, loudness, ceiling, loops):
