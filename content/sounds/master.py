@@ -20,8 +20,9 @@ class Kind(Enum):
 
     The game plays beds at 0.6 on the walk and 0.4 in encounters and on the results, so a bed is
     mastered 4 to 8 dB above where it is heard. One creature lies ahead at a time, and its
-    approach loop sits a little above the walking bed. A fanfare stays within about 11 LU of the
-    bed beneath it. Much of an encounter sounds at once, hence its low peaks.
+    approach loop is as loud as the walking bed. A fanfare stays within about 8 LU of the bed
+    beneath it. Much of an encounter sounds at once, and a treasure can be dug up while the music
+    plays on, hence the low peaks.
     """
 
     MENU_MUSIC = (-18, -5, True)
