@@ -203,6 +203,29 @@ def bellbird():
     return wildlife.phrase(int(uniform(1, 4)), (0.4, 0.9), ping, (1, 0.7, 0.9))
 
 
+def woodpecker():
+    """A roll drummed on a dead branch, quickening as it fades."""
+    pitch = uniform(900, 1400)
+    return wildlife.phrase(
+        int(uniform(12, 20)),
+        (0.065, 0.045),
+        lambda _: knock(0.05, pitch * uniform(0.97, 1.03)),
+        (1, 0.8, 0.4),
+    )
+
+
+def barbet():
+    """A hollow note, over and over, from deep in the canopy."""
+    pitch = uniform(650, 950)
+
+    def took(_):
+        seconds = uniform(0.09, 0.12)
+        tone = voice(curve(seconds, pitch * 1.08, pitch), 1.6, 0.01)
+        return unit_peak(formants(tone, pitch, pitch * 2, q=3)) * swell(seconds, 0.2, 0.6)
+
+    return wildlife.phrase(int(uniform(6, 11)), (0.36, 0.3), took, (0.7, 1, 0.8))
+
+
 def far(make, echo=1.6):
     """A sound from somewhere round the walker, with the land's echo."""
     return band(reverb(pan(make(), uniform(-0.8, 0.8)), echo, 0.8), 200, 8000)
@@ -214,10 +237,10 @@ def songbird(low, high):
 
 # What sings over each continent's air, taken in turn by its parts.
 CHORUS = {
-    "north_america": (songbird(2600, 3800),),
+    "north_america": (songbird(2600, 3800), woodpecker, songbird(2600, 3800)),
     "south_america": (tree_frog, songbird(1500, 4200), croaker),
     "africa": (songbird(2200, 4400), songbird(2200, 4400), wildlife.dove),
-    "asia": (songbird(1800, 3400),),
+    "asia": (songbird(1800, 3400), barbet, songbird(1800, 3400)),
     "australia": (bellbird, songbird(1800, 3600)),
 }
 
