@@ -80,17 +80,24 @@ def slither(seconds, weight=1.0):
 
 
 def snake_approach(snake):
+    """The creature ahead gives itself away at once, then stirs in the litter until it does so
+    again."""
     seconds = uniform(8, 11)  # Loops of different lengths never fall into step.
     if snake.rattles:
-        warning = rattle(curve(1.3, 14, 30, 22, 9)) * swell(1.3)
+        warning, echo = (
+            rattle(curve(length, *rates)) * swell(length, 0.15, 0.5)
+            for length, rates in ((2.2, (40, 54, 50, 44)), (1.3, (46, 52, 38)))
+        )
     else:
-        warning = 0.6 * hiss(snake, 1.8, 0.5)
+        warning, echo = hiss(snake, 1.8, 0.3), hiss(snake, 1.2, 0.4)
     stirring = layer(
-        (0.5, 0.8, slither(2.2, snake.weight)),
-        (3.6, 1, warning),
-        (6, 0.5, slither(1.6, snake.weight)),
+        (0, 0.25, slither(seconds, snake.weight)),
+        (0.05, 1, warning),
+        (2.6, 0.8, slither(2.4, snake.weight)),
+        (seconds * 0.55, 0.7, echo),
+        (seconds * 0.55 + 1.6, 0.6, slither(1.8, snake.weight)),
     )
-    return band(wrap(reverb(stirring, 0.8, 0.5), seconds), 300, 5000)
+    return band(wrap(reverb(stirring, 0.8, 0.4), seconds), 200, 9000)
 
 
 def snake_wake(snake):
@@ -125,12 +132,35 @@ def snake_strike_start(snake):
 
 
 def snake_strike_end(snake):
-    """The lunge, and jaws that close 0.2 s later, as the strike ends."""
+    """The lunge, as the strike ends."""
     return layer(
         (0, 1, whoosh(0.24, 700 / snake.weight, 3200 / snake.weight, 900, peak=0.7)),
         (0.02, 0.5, hiss(snake, 0.2, 0.7)),
-        (0.19, 0.8, knock(0.07, 1100 / snake.weight)),
-        (0.19, 0.3, thump(0.16, 260 / snake.weight, 110)),
+    )
+
+
+JAWS_SHUT = 0.28  # The cue begins this long before the strike ends, when the jaws meet.
+
+
+def snake_jaws(snake):
+    """A breath drawn through the open mouth, and the jaws snapping shut at the strike's end.
+
+    It tells the player nothing of the outcome: the snake bites at the hand whether or not it is
+    still there.
+    """
+    snap = layer(
+        (0, 1, knock(0.06, 1500 / snake.weight)),
+        (0, 0.7, burst(0.03, 1800, 9000, 0.0005)),
+        (0.004, 0.45, thump(0.12, 320 / snake.weight, 160)),
+    )
+    return reverb(
+        layer(
+            (0, 0.35, hiss(snake, JAWS_SHUT, 0.9)),
+            (JAWS_SHUT - 0.01, 1, snap),
+            (JAWS_SHUT + 0.012, 0.35, knock(0.04, 1900 / snake.weight)),
+        ),
+        0.4,
+        0.2,
     )
 
 
@@ -151,13 +181,17 @@ def silk(seconds):
 
 
 def spider_approach():
+    """A thread plucked at once, feet on bark all the while, and a second pluck later."""
+    seconds = 9.3
     stirring = layer(
-        (0.6, 1, skitter(0.7, 22)),
-        (1.2, 0.3, silk(0.9)),
-        (4, 0.7, skitter(1.1, 14)),
-        (6.8, 0.25, silk(1.1)),
+        (0, 0.2, skitter(seconds, 5)),
+        (0.05, 0.8, silk(0.9)),
+        (0.3, 1, skitter(0.9, 26)),
+        (4, 0.8, skitter(1.2, 16)),
+        (5.2, 0.6, silk(1.1)),
+        (7.3, 0.5, skitter(0.6, 20)),
     )
-    return band(wrap(reverb(stirring, 0.8, 0.5), 9.3), 300, 5000)
+    return band(wrap(reverb(stirring, 0.8, 0.4), seconds), 200, 9000)
 
 
 def spider_wake():
@@ -171,13 +205,20 @@ def spider_wake():
 
 
 def heartbeat(pitch, seconds):
-    """Much of its weight lies above 200 Hz, where a laptop's speakers begin."""
-    chest = ring(seconds * 0.8, pitch * 3.9, (1, 1.37, 1.9)) * decay(seconds * 0.8, 0.008) ** 0.3
-    return layer(
-        (0, 0.4, thump(seconds, pitch * 2, pitch)),
-        (0.004, 1, unit_peak(chest)),
-        (0.002, 0.8, burst(seconds * 0.6, 200, 560, 0.006)),
+    """The chest wall's ring carries the beat, above 150 Hz where small speakers begin, and the
+    valves shut with a soft knock higher still. A little of the deep thud is left for headphones.
+    """
+    chest = ring(seconds * 0.8, pitch * 4.2, (1, 1.41, 1.93, 2.6))
+    chest *= decay(seconds * 0.8, 0.01) ** 0.4
+    valves = formants(burst(seconds * 0.5, 250, 1600, 0.004), 500, 1000, q=2)
+    beat = layer(
+        (0, 0.12, thump(seconds, pitch * 2, pitch)),
+        (0.003, 1, unit_peak(chest)),
+        (0.004, 0.8, unit_peak(valves)),
+        (0.006, 0.3, knock(0.05, pitch * 9)),
     )
+    # Squeezed a little, as a chest muffles it, so that it is loud without sharp peaks.
+    return np.tanh(2 * unit_peak(beat))
 
 
 def snake_sounds(family, snake):
@@ -187,6 +228,7 @@ def snake_sounds(family, snake):
         Sound(f"{family}_mouth", Kind.MOUTH, partial(snake_mouth, snake)),
         Sound(f"{family}_strike_start", Kind.STRIKE, partial(snake_strike_start, snake)),
         Sound(f"{family}_strike_end", Kind.STRIKE, partial(snake_strike_end, snake)),
+        Sound(f"{family}_jaws", Kind.JAWS, partial(snake_jaws, snake)),
     ]
 
 

@@ -33,7 +33,7 @@ WORKERS = 3  # Each holds every part of a piece of music in memory.
 
 def make(sound):
     np.random.seed(zlib.crc32(sound.name.encode()))
-    write_ogg(sound.path, master(sound.make(), sound.kind))
+    write_ogg(sound.path, master(sound.make(), sound.kind), sound.kind)
 
 
 def main(patterns):

@@ -18,27 +18,32 @@ LOWEST, HIGHEST = 35, 16000
 class Kind(Enum):
     """The mix of the whole game: loudness in LUFS, highest peak in dBFS, and whether it loops.
 
-    The game plays beds at 0.4 to 0.6 and nearly everything else at full volume. Much of an
-    encounter sounds at once, hence its low peaks; three approach loops run for the whole walk.
+    The game plays beds at 0.6 on the walk and 0.4 in encounters and on the results, so a bed is
+    mastered 4 to 8 dB above where it is heard. One creature lies ahead at a time, and its
+    approach loop is as loud as the walking bed. A fanfare stays within about 8 LU of the bed
+    beneath it. Much of an encounter sounds at once, and a treasure can be dug up while the music
+    plays on, hence the low peaks.
     """
 
-    MENU_MUSIC = (-19, -3, True)
-    MUSIC = (-24, -9, True)
-    BED = (-26, -9, True)
-    APPROACH = (-43, -24, True)
-    FIGHT = (-25, -12, True)
-    CALL = (-26, -12, False)
-    STEP = (-31, -11, False)
-    HEARTBEAT = (-26, -11, False)
-    WAKE = (-22, -9, False)
-    MOUTH = (-25, -12, False)
-    STRIKE = (-23, -10, False)
-    STING = (-21, -11, False)
-    OUTCOME = (-19, -8, False)
-    FANFARE = (-17, -5, False)
-    COINS = (-22, -8, False)
-    TICK = (-28, -12, False)
-    BUTTON = (-29, -8, False)
+    MENU_MUSIC = (-18, -5, True)
+    MUSIC = (-20, -9, True)
+    BED = (-17, -8, True)
+    CHORUS = (-21, -8, False)
+    APPROACH = (-21, -8, True)
+    FIGHT = (-20, -8, True)
+    CALL = (-22, -8, False)
+    STEP = (-27, -9, False)
+    HEARTBEAT = (-22, -7, False)
+    WAKE = (-18, -5, False)
+    MOUTH = (-21, -8, False)
+    STRIKE = (-20, -8, False)
+    JAWS = (-20, -8, False)
+    STING = (-17, -7, False)
+    OUTCOME = (-16, -8, False)
+    FANFARE = (-17, -9, False)
+    COINS = (-19, -8, False)
+    TICK = (-24, -11, False)
+    BUTTON = (-23, -6, False)
 
     def __init__(self, loudness, ceiling, loops):
         self.loudness, self.ceiling, self.loops = loudness, ceiling, loops
@@ -117,8 +122,13 @@ def master(x, kind):
     return x
 
 
-def write_ogg(path, x):
-    channels, quality = (2, 2) if x.ndim == 2 else (1, 4)
+# The codec's quality: lower for beds, whose noise costs the most bits and hides what is lost.
+QUALITY = {Kind.BED: 1, Kind.CHORUS: 1}
+
+
+def write_ogg(path, x, kind):
+    channels = 2 if x.ndim == 2 else 1
+    quality = QUALITY.get(kind, 2 if channels == 2 else 4)
     command = ["oggenc", "--quiet", "--raw", f"--raw-chan={channels}", f"--raw-rate={RATE}"]
     command += [f"--quality={quality}", "--serial=1", f"--output={path}", "-"]
     subprocess.run(command, input=np.round(x * 32767).astype("<i2").tobytes(), check=True)

@@ -2,11 +2,14 @@
 
 from functools import partial
 
+import numpy as np
+
 from numpy.random import triangular, uniform
 
 from dsp import (
     burst,
     decay,
+    formants,
     grains,
     knock,
     layer,
@@ -66,12 +69,13 @@ def purchase():
 
 
 def button(pitch):
-    """A brass stud on leather and wood."""
-    return layer(
-        (0, 1, knock(0.11, pitch)),
-        (0, 0.5, burst(0.07, 150, 900)),
-        (0.012, 0.2, ring(0.1, pitch * 5, DISC)),
+    """A brass stud pressed hard into leather on wood: short, and bright enough for any speaker."""
+    leather = formants(burst(0.08, 600, 7000, 0.0005), 1800, 3600, q=2)
+    stud = layer(
+        (0, 1, knock(0.16, pitch)), (0, 0.7, leather), (0.008, 0.25, ring(0.08, pitch * 5, DISC))
     )
+    # Driven so that its loudness is not all in its first millisecond.
+    return np.tanh(2.5 * unit_peak(stud))
 
 
 def spade():

@@ -97,19 +97,8 @@ def wake_sting(style):
     return s.once()
 
 
-def bite_sting(style):
-    """A stab at the instant before the fangs land, short because the snake may yet be caught."""
-    s = Score(120)
-    s.melody(I.BRASS, "D4+Eb4+Ab4+D5:.4", 0, force=120)
-    s.melody(I.STRINGS, "Ab5+D6+Eb6:.5", -2, force=120)
-    s.melody(style.lead, "D4+Ab4+Eb5:.5", -3, force=120)
-    s.drum(style.drum, "X", -5)
-    return s.once(0.8, 0.3)
-
-
 SOUNDS = [
     Sound(f"{family}_{make.__name__}", kind, partial(make, style))
     for family, style in STYLES.items()
-    for make, kind in ((fight, Kind.FIGHT), (wake_sting, Kind.STING), (bite_sting, Kind.STING))
-    if (family, make) != ("spider", bite_sting)
+    for make, kind in ((fight, Kind.FIGHT), (wake_sting, Kind.STING))
 ]

@@ -107,12 +107,17 @@ def howler_monkey():
     )
 
 
-def frog(pitch=1300):
-    return phrase(
-        6,
-        (0.26, 0.22),
-        lambda _: cry(0.13, (pitch / 3, pitch / 2.6), (pitch, pitch * 2)) * pulses(0.13, 55),
-    )
+def frog(pitch=250):
+    """A deep, rattling croak: the clicks of its throat come unevenly and its pitch falls."""
+
+    def croak(_):
+        seconds = uniform(0.25, 0.4)
+        throb = pulses(seconds, uniform(28, 40), 0.7) * (1 + 0.4 * wander(seconds, 30))
+        tone = voice(curve(seconds, pitch, pitch * 1.1, pitch * 0.8), 0.9, 0.08)
+        throat = formants(tone + 0.3 * noise(seconds, 300, 3000), pitch * 3, pitch * 6, q=3)
+        return unit_peak(throat * throb) * swell(seconds, 0.3, 0.6)
+
+    return phrase(int(uniform(3, 6)), (0.5, 0.7), croak, (1, 0.8))
 
 
 def lion():

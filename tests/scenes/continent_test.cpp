@@ -165,7 +165,9 @@ TEST_F(MixTest, TheAmbienceDucksBeforeACreature) {
         }
     }
     player.hand.Wait(0.2);
-    EXPECT_THAT(Loudness(2), AllOf(Lt(walking - 6), Gt(-70)));
+    // The music falls silent and the bed, which carries the encounter, to two thirds: some 6 dB
+    // below the walk, where an ambience that did not duck would be about as loud as the walk.
+    EXPECT_THAT(Loudness(2), AllOf(Lt(walking - 4), Gt(-70)));
 }
 
 TEST_F(MixTest, LeavingALevelFadesItsSoundOutWithThePicture) {

@@ -38,6 +38,14 @@ constexpr float longestSilence = 12;
 constexpr float faintestCall = 0.6F;
 constexpr int soundVariants = 4;
 
+/// The small creatures of the bed, scattered over it so that its loop is not heard to repeat.
+/// They sing on through encounters and results, at about the loudness of the bed beneath them.
+constexpr int chorusParts = 6;
+constexpr float shortestChorusSilence = 0.5F;
+constexpr float longestChorusSilence = 4;
+constexpr float faintestChorus = 0.35F;
+constexpr float loudestChorus = 0.8F;
+
 std::string LandModelPath(std::string_view continent) {
     return fmt::format("continents/{}", continent);
 }
@@ -79,6 +87,14 @@ PlayerControl& AddPlayer(int continentIndex) {
     calls.minVolume = faintestCall;
     calls.maxVolume = 1;
     player.ambientEffect = calls;
+
+    SoundSource& chorus = AddVariedSound(object, LoadVariants(continent, "chorus", chorusParts));
+    chorus.cycleAutomaticly = true;
+    chorus.initialDelay = -1;
+    chorus.minDelay = shortestChorusSilence;
+    chorus.maxDelay = longestChorusSilence;
+    chorus.minVolume = faintestChorus;
+    chorus.maxVolume = loudestChorus;
     return player;
 }
 

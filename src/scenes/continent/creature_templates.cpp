@@ -102,14 +102,16 @@ Template<SnakeMedia> SnakeMediaTemplate(int continentIndex) {
     const std::string_view family = snakeFamilies.at(continentIndex);
     return [common = MediaTemplate<SnakeMedia>(family), mouth = LoadSound(family, "mouth"),
             start = LoadSound(family, "strike_start"), end = LoadSound(family, "strike_end"),
-            bite = LoadSound(family, "bite_sting")]() -> SnakeMedia& {
+            jaws = LoadSound(family, "jaws")]() -> SnakeMedia& {
         SnakeMedia& media = common();
         media.openMouth = AddVariedSound(media.Object(), {mouth});
         media.openMouth->minVolume = softestHiss;
         media.openMouth->maxVolume = 1;
         media.attackStartSound = AddAudioSource(media.Object(), start);
         media.attackEndSound = AddAudioSource(media.Object(), end);
-        media.scareEffectSoundBite = AddAudioSource(media.Object(), bite);
+        // The jaws shut at the strike's end whatever the player does, so the cue that leads up to
+        // the end tells nothing of the outcome.
+        media.scareEffectSoundBite = AddAudioSource(media.Object(), jaws);
         return media;
     };
 }
