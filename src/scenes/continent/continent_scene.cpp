@@ -32,19 +32,35 @@ struct Successors {
 
 constexpr float snakeChance = 0.6F;
 
-/// Seconds between the calls of the continent's animals.
-constexpr float shortestSilence = 5;
-constexpr float longestSilence = 12;
-constexpr float faintestCall = 0.6F;
 constexpr int soundVariants = 4;
+constexpr int chorusParts = 6;
 
+/// Sounds that come now and then by themselves: the seconds of silence between them, and how loud
+/// each may be.
+struct Scattering {
+    float shortestSilence;
+    float longestSilence;
+    float faintest;
+    float loudest = 1;
+};
+
+/// The calls of the continent's animals.
+constexpr Scattering animalCalls{5, 12, 0.6F};
 /// The small creatures of the bed, scattered over it so that its loop is not heard to repeat.
 /// They sing on through encounters and results, at about the loudness of the bed beneath them.
-constexpr int chorusParts = 6;
-constexpr float shortestChorusSilence = 0.5F;
-constexpr float longestChorusSilence = 4;
-constexpr float faintestChorus = 0.35F;
-constexpr float loudestChorus = 0.8F;
+constexpr Scattering smallCreatures{0.5F, 4, 0.35F, 0.8F};
+
+SoundSource& AddScatteredSounds(SceneObject& parent, const std::vector<AudioClipPtr>& variants,
+                                const Scattering& scattering) {
+    SoundSource& sounds = AddVariedSound(parent, variants);
+    sounds.cycleAutomaticly = true;
+    sounds.initialDelay = -1;
+    sounds.minDelay = scattering.shortestSilence;
+    sounds.maxDelay = scattering.longestSilence;
+    sounds.minVolume = scattering.faintest;
+    sounds.maxVolume = scattering.loudest;
+    return sounds;
+}
 
 std::string LandModelPath(std::string_view continent) {
     return fmt::format("continents/{}", continent);
@@ -79,22 +95,9 @@ PlayerControl& AddPlayer(int continentIndex) {
     player.ambientMusic = AddAudioSource(object, LoadSound(continent, "music"), true);
     player.ambientLoop = AddAudioSource(object, LoadSound(continent, "bed"), true);
 
-    SoundSource& calls = AddVariedSound(object, LoadVariants(continent, "call", soundVariants));
-    calls.cycleAutomaticly = true;
-    calls.initialDelay = -1;
-    calls.minDelay = shortestSilence;
-    calls.maxDelay = longestSilence;
-    calls.minVolume = faintestCall;
-    calls.maxVolume = 1;
-    player.ambientEffect = calls;
-
-    SoundSource& chorus = AddVariedSound(object, LoadVariants(continent, "chorus", chorusParts));
-    chorus.cycleAutomaticly = true;
-    chorus.initialDelay = -1;
-    chorus.minDelay = shortestChorusSilence;
-    chorus.maxDelay = longestChorusSilence;
-    chorus.minVolume = faintestChorus;
-    chorus.maxVolume = loudestChorus;
+    player.ambientEffect =
+        AddScatteredSounds(object, LoadVariants(continent, "call", soundVariants), animalCalls);
+    AddScatteredSounds(object, LoadVariants(continent, "chorus", chorusParts), smallCreatures);
     return player;
 }
 
