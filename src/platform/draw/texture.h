@@ -21,6 +21,8 @@ public:
         /// On a model, and so seen from any distance.
         Surface,
         TiledSurface,
+        /// All round the camera and far from it, and so never drawn smaller than it is. It tiles.
+        Sky,
     };
 
     /// Keeps the file's bytes and decodes them only if the texture comes to be drawn. Throws when
