@@ -176,6 +176,26 @@ TEST_F(DrawingTest, AScreenshotThatCannotBeWrittenGivesAWarning) {
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("frame.png")));
 }
 
+TEST(Assets, APictureDecodedWhenDrawnIsReadAgainFromItsFileThen) {
+    const TemporaryFolder folder;
+    TestRuntime game({.assets = folder.path});
+    constexpr Color32 red{255, 0, 0, 255};
+    for (const char* name : {"early.png", "late.png", "gone.png"})
+        ASSERT_TRUE(Image({2, 1}, {red, red}).SavePng(folder.path / name));
+    const TexturePtr early = Assets::LoadTexture("early", Assets::Decode::WhenDrawn);
+    const TexturePtr late = Assets::LoadTexture("late", Assets::Decode::WhenDrawn);
+    const TexturePtr gone = Assets::LoadTexture("gone", Assets::Decode::WhenDrawn);
+    EXPECT_EQ(late->Width(), 2);
+
+    early->BeginDecoding();
+    std::filesystem::remove(folder.path / "gone.png");
+    EXPECT_EQ(early->TakePixels().At(1, 0), red);
+    EXPECT_EQ(late->TakePixels().At(1, 0), red);
+    const LogCapture log;
+    EXPECT_EQ(gone->TakePixels().Size(), (PixelSize{1, 1}));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("gone")));
+}
+
 TEST(Assets, AMissingOrDamagedModelIsAnErrorThatNamesTheFile) {
     const std::string sound = ReadFile(Assets::Locate() / "creatures/redback.glb");
     const TemporaryFolder folder;

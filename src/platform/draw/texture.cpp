@@ -2,10 +2,25 @@
 
 #include "platform/core/log.h"
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
 namespace fangrove {
+
+namespace {
+
+/// From the file when the bytes were let go. Touches no service, so any thread may call it.
+std::optional<Image> Decode(const std::string& encoded, const std::filesystem::path& file) {
+    if (file.empty())
+        return Image::Decode(encoded);
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return Image::Decode(bytes.view());
+}
+
+} // namespace
 
 Texture::Texture(std::string name, std::string encoded, Use use)
     : name(std::move(name)), encoded(std::move(encoded)), use(use) {
@@ -13,6 +28,13 @@ Texture::Texture(std::string name, std::string encoded, Use use)
     if (!measured)
         throw std::runtime_error("not a PNG or JPEG picture");
     size = *measured;
+}
+
+Texture::Texture(std::string name, const std::string& encoded, std::filesystem::path file, Use use)
+    : Texture(std::move(name), encoded, use) {
+    this->encoded.clear();
+    this->encoded.shrink_to_fit();
+    this->file = std::move(file);
 }
 
 Texture::Texture(Image pixels) : size(pixels.Size()) {
@@ -27,14 +49,17 @@ TexturePtr Texture::Solid(Color color) {
 }
 
 void Texture::BeginDecoding() const {
-    if (!encoded.empty())
+    if (!encoded.empty() || !file.empty())
         image = std::async(std::launch::async,
-                           [bytes = std::exchange(encoded, {})] { return Image::Decode(bytes); });
+                           [bytes = std::exchange(encoded, {}), file = std::exchange(file, {})] {
+                               return Decode(bytes, file);
+                           });
 }
 
 Image Texture::TakePixels() const {
     const std::string bytes = std::exchange(encoded, {});
-    if (auto pixels = image.valid() ? image.get() : Image::Decode(bytes))
+    const std::filesystem::path from = std::exchange(file, {});
+    if (auto pixels = image.valid() ? image.get() : Decode(bytes, from))
         return std::move(*pixels);
     Log::Error("The picture {} is damaged", name);
     return {{1, 1}, {Color32{0, 0, 0, 0}}};
