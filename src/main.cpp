@@ -1,6 +1,7 @@
 #include "game/release/build_setup.h"
 #include "platform/audio/openal_device.h"
 #include "platform/core/log.h"
+#include "platform/core/memory.h"
 #include "platform/desktop/desktop_bridge.h"
 #include "platform/desktop/save_folder.h"
 #include "platform/desktop/sdl_window.h"
@@ -44,6 +45,7 @@ void Play() {
 } // namespace fangrove
 
 int main() {
+    fangrove::KeepHeapSmall();
     try {
         fangrove::Play();
         return EXIT_SUCCESS;

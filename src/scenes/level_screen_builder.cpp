@@ -44,8 +44,11 @@ void LoadOverlayPictures(InGameOnGUIElements& pictures) {
     pictures.treasureMarkingCross = Picture("map_cross");
 }
 
-InGameOnGUIElements& AddPictures(SceneObject& object) {
+InGameOnGUIElements& AddPictures(SceneObject& object, bool useMeshGUI) {
     auto& pictures = object.Add<InGameOnGUIElements>();
+    // The mesh interface draws these buttons from sheets of its own.
+    const auto drawnOnlyImmediately =
+        useMeshGUI ? Assets::Decode::WhenDrawn : Assets::Decode::Ahead;
     LoadOverlayPictures(pictures);
 
     pictures.snakeIconTextureEmpty = Picture("encounter_empty");
@@ -61,10 +64,11 @@ InGameOnGUIElements& AddPictures(SceneObject& object) {
     pictures.achievementsBackgroundColor = Color::Black(0.94F);
 
     pictures.backButton = ButtonPictures::Load("interface/button_back");
-    pictures.continueButton = ButtonPictures::Load("interface/button_continue");
-    pictures.retryButton = ButtonPictures::Load("interface/button_retry");
-    pictures.digButton = ButtonPictures::Load("interface/button_dig");
-    pictures.mapButton = ButtonPictures::Load("interface/button_map");
+    pictures.continueButton =
+        ButtonPictures::Load("interface/button_continue", drawnOnlyImmediately);
+    pictures.retryButton = ButtonPictures::Load("interface/button_retry", drawnOnlyImmediately);
+    pictures.digButton = ButtonPictures::Load("interface/button_dig", drawnOnlyImmediately);
+    pictures.mapButton = ButtonPictures::Load("interface/button_map", drawnOnlyImmediately);
     return pictures;
 }
 
@@ -112,7 +116,7 @@ OverlayScreen& AddLevelScreen(const LevelScreenSettings& settings, PlayerControl
     screen.cameras = {worldCamera};
     screen.useMeshGUI = settings.useMeshGUI;
     screen.sounds = AddSounds(object.AddChild("Sounds"));
-    screen.onGUIElements = AddPictures(object);
+    screen.onGUIElements = AddPictures(object, settings.useMeshGUI);
     screen.meshGUI = AddMeshHud(object, *screen.onGUIElements);
     screen.loadingScreen = AddProlongedLoadingScreen(
         hudCanvas, AddHudAnchor(object, "LoadingPicture", Canvas::whole.Center()),

@@ -16,9 +16,10 @@ constexpr float leastMediumScale = 0.125F;
 
 } // namespace
 
-ButtonPictures ButtonPictures::Load(std::string_view picture) {
+ButtonPictures ButtonPictures::Load(std::string_view picture, Assets::Decode decode) {
     const std::string name(picture);
-    return {Assets::LoadTexture(name + "_normal"), Assets::LoadTexture(name + "_pressed")};
+    return {Assets::LoadTexture(name + "_normal", decode),
+            Assets::LoadTexture(name + "_pressed", decode)};
 }
 
 Rect DrawLabel(const Label& label, std::string_view text, float opacity) {

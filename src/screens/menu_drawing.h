@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/bitmap_mesh_text.h"
+#include "platform/assets/assets.h"
 #include "screens/menu_screen.h"
 
 #include <optional>
@@ -42,7 +43,8 @@ struct ButtonPictures {
     TexturePtr pressed;
 
     /// By the name of the mesh button's picture, as in "interface/button_back".
-    static ButtonPictures Load(std::string_view picture);
+    static ButtonPictures Load(std::string_view picture,
+                               Assets::Decode decode = Assets::Decode::Ahead);
 };
 
 /// Where every menu has its back button.

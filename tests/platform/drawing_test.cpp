@@ -77,6 +77,22 @@ TEST_F(DrawingTest, TransparentSurfacesGoBackToFrontWithTheirOwnMaterials) {
     EXPECT_THAT(Rgb(image.At(25, 75)), IsNear({0, 0, 0}, 2));
 }
 
+TEST_F(DrawingTest, AMeshWithMoreVerticesThanTwoBytesCanNumberDrawsThemAll) {
+    Scene::AddObject("Camera").Add<Camera>();
+    for (const std::size_t unused : {std::size_t{0}, std::size_t{70'000}}) {
+        MeshData square{.positions = std::vector<Vec3>(unused, Vec3(0))};
+        for (const Vec3 corner : {Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(1, 1, 0), Vec3(0, 1, 0)})
+            square.positions.push_back(corner);
+        const auto first = static_cast<std::uint32_t>(unused);
+        square.subMeshes = {{first, first + 1, first + 2, first + 2, first + 3, first}};
+        SceneObject& object = Scene::AddObject("Square", {-0.5F, 0, 2});
+        object.Add<Renderer>(Material::Create(Shader::Sprite, nullptr, {0, 0, 1}),
+                             Mesh::Create(std::move(square)));
+        EXPECT_THAT(Rgb(Draw().At(35, 25)), IsNear({0, 0, 255}, 2)) << unused;
+        object.SetActive(false);
+    }
+}
+
 TEST_F(DrawingTest, TheGuiIsUprightOrderedByDepthAndNeutralAtAHalf) {
     constexpr Color32 red{200, 0, 0};
     constexpr Color32 green{0, 200, 0};
@@ -174,6 +190,26 @@ TEST_F(DrawingTest, AScreenshotThatCannotBeWrittenGivesAWarning) {
     Screen::CaptureToFile(folder.path / "missing" / "frame.png");
     runtime.RunFrame();
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("frame.png")));
+}
+
+TEST(Assets, APictureDecodedWhenDrawnIsReadAgainFromItsFileThen) {
+    const TemporaryFolder folder;
+    TestRuntime game({.assets = folder.path});
+    constexpr Color32 red{255, 0, 0, 255};
+    for (const char* name : {"early.png", "late.png", "gone.png"})
+        ASSERT_TRUE(Image({2, 1}, {red, red}).SavePng(folder.path / name));
+    const TexturePtr early = Assets::LoadTexture("early", Assets::Decode::WhenDrawn);
+    const TexturePtr late = Assets::LoadTexture("late", Assets::Decode::WhenDrawn);
+    const TexturePtr gone = Assets::LoadTexture("gone", Assets::Decode::WhenDrawn);
+    EXPECT_EQ(late->Width(), 2);
+
+    early->BeginDecoding();
+    std::filesystem::remove(folder.path / "gone.png");
+    EXPECT_EQ(early->TakePixels().At(1, 0), red);
+    EXPECT_EQ(late->TakePixels().At(1, 0), red);
+    const LogCapture log;
+    EXPECT_EQ(gone->TakePixels().Size(), (PixelSize{1, 1}));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("gone")));
 }
 
 TEST(Assets, AMissingOrDamagedModelIsAnErrorThatNamesTheFile) {

@@ -1,4 +1,5 @@
 #include "platform/core/log.h"
+#include "platform/core/memory.h"
 #include "playtest/commands.h"
 
 #include <algorithm>
@@ -75,5 +76,6 @@ int Run(Arguments arguments) {
 } // namespace fangrove
 
 int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape): only printing can throw.
+    fangrove::KeepHeapSmall();
     return fangrove::Run(fangrove::Arguments({argv + 1, argv + argc}));
 }

@@ -89,14 +89,15 @@ std::string Assets::LoadText(std::string_view path) {
 }
 
 TexturePtr Assets::LoadTexture(std::string_view path, Decode decode) {
-    return LoadCached(Current().textures, path, pictureTypes,
-                      [decode](const std::string& name, std::string bytes) {
-                          auto texture = std::make_shared<Texture>(name, std::move(bytes),
-                                                                   Texture::Use::Picture);
-                          if (decode == Decode::Ahead)
-                              Current().fresh.textures.emplace_back(texture);
-                          return texture;
-                      });
+    return LoadCached(
+        Current().textures, path, pictureTypes,
+        [decode](const std::string& name, std::string bytes) {
+            if (decode == Decode::WhenDrawn)
+                return std::make_shared<Texture>(name, bytes, Root() / name, Texture::Use::Picture);
+            auto texture = std::make_shared<Texture>(name, std::move(bytes), Texture::Use::Picture);
+            Current().fresh.textures.emplace_back(texture);
+            return texture;
+        });
 }
 
 AudioClipPtr Assets::LoadAudioClip(std::string_view path) {

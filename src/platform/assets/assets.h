@@ -39,7 +39,7 @@ public:
     enum class Decode {
         /// As its scene opens, so that it never holds up a frame.
         Ahead,
-        /// For one that is large and seldom shown; see Prefetch.
+        /// For one that is large and seldom shown; see Prefetch. Its file is read again then.
         WhenDrawn,
     };
 

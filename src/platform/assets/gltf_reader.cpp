@@ -100,21 +100,23 @@ public:
     }
 
 private:
-    TexturePtr ReadTexture(int index) {
+    TexturePtr ReadTexture(int index, Shader shader) {
         if (index < 0)
             return nullptr;
         const tinygltf::Texture& texture = file.textures.at(index);
         const bool clamps = texture.sampler >= 0 && file.samplers.at(texture.sampler).wrapS ==
                                                         TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
-        TexturePtr& shared = textures[{texture.source, clamps}];
+        const Texture::Use use = shader == Shader::Sky ? Texture::Use::Sky
+                                 : clamps              ? Texture::Use::Surface
+                                                       : Texture::Use::TiledSurface;
+        TexturePtr& shared = textures[{texture.source, use}];
         if (!shared) {
             const auto& view = file.bufferViews.at(file.images.at(texture.source).bufferView);
             const auto& buffer = file.buffers.at(view.buffer).data;
             const std::string_view bytes(reinterpret_cast<const char*>(buffer.data()),
                                          buffer.size());
             shared = std::make_shared<Texture>(
-                model.name, std::string(bytes.substr(view.byteOffset, view.byteLength)),
-                clamps ? Texture::Use::Surface : Texture::Use::TiledSurface);
+                model.name, std::string(bytes.substr(view.byteOffset, view.byteLength)), use);
         }
         return shared;
     }
@@ -126,10 +128,10 @@ private:
         if (named == shaderNames.end())
             throw std::runtime_error("the material \"" + source.name + "\" names no shader");
         const auto& surface = source.pbrMetallicRoughness;
-        auto material =
-            Material::Create(named->shader, ReadTexture(surface.baseColorTexture.index));
+        auto material = Material::Create(
+            named->shader, ReadTexture(surface.baseColorTexture.index, named->shader));
         if (named->shader == Shader::Ground)
-            material->detail = ReadTexture(source.emissiveTexture.index);
+            material->detail = ReadTexture(source.emissiveTexture.index, named->shader);
         material->SetFloat("_Gloss", 1 - static_cast<float>(surface.roughnessFactor));
         material->showsBackFaces = source.doubleSided;
         return material;
@@ -270,7 +272,7 @@ private:
 
     tinygltf::Model file;
     Model model;
-    std::map<std::pair<int, bool>, TexturePtr> textures;
+    std::map<std::pair<int, Texture::Use>, TexturePtr> textures;
     std::vector<MaterialPtr> materials;
     std::vector<MeshPtr> meshes;
     /// From a node's index in the file to its index in the model.

@@ -2,6 +2,8 @@
 
 #include "platform/core/log.h"
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -15,6 +17,15 @@ std::future<std::optional<Image>> Ready(std::optional<Image> pixels) {
     return ready.get_future();
 }
 
+/// From the file when the bytes were let go. Touches no service, so any thread may call it.
+std::optional<Image> Decode(const std::string& encoded, const std::filesystem::path& file) {
+    if (file.empty())
+        return Image::Decode(encoded);
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return Image::Decode(bytes.view());
+}
+
 } // namespace
 
 Texture::Texture(std::string name, std::string encoded, Use use)
@@ -23,6 +34,13 @@ Texture::Texture(std::string name, std::string encoded, Use use)
     if (!measured)
         throw std::runtime_error("not a PNG or JPEG picture");
     size = *measured;
+}
+
+Texture::Texture(std::string name, const std::string& encoded, std::filesystem::path file, Use use)
+    : Texture(std::move(name), encoded, use) {
+    this->encoded.clear();
+    this->encoded.shrink_to_fit();
+    this->file = std::move(file);
 }
 
 Texture::Texture(Image pixels) : size(pixels.Size()) {
@@ -35,17 +53,19 @@ TexturePtr Texture::Solid(Color color) {
 }
 
 void Texture::BeginDecoding() const {
-    if (!encoded.empty())
+    if (!encoded.empty() || !file.empty())
         image = std::async(std::launch::async,
-                           [bytes = std::exchange(encoded, {})] { return Image::Decode(bytes); });
+                           [bytes = std::exchange(encoded, {}), file = std::exchange(file, {})] {
+                               return Decode(bytes, file);
+                           });
 }
 
 bool Texture::IsWhole() const {
     // Once the device has the pixels, only what it found is left.
-    if (!image.valid() && encoded.empty())
+    if (!image.valid() && encoded.empty() && file.empty())
         return !damaged;
     std::optional<Image> pixels =
-        image.valid() ? image.get() : Image::Decode(std::exchange(encoded, {}));
+        image.valid() ? image.get() : Decode(std::exchange(encoded, {}), std::exchange(file, {}));
     damaged = !pixels;
     image = Ready(std::move(pixels));
     return !damaged;
@@ -53,7 +73,8 @@ bool Texture::IsWhole() const {
 
 Image Texture::TakePixels() const {
     const std::string bytes = std::exchange(encoded, {});
-    if (auto pixels = image.valid() ? image.get() : Image::Decode(bytes))
+    const std::filesystem::path from = std::exchange(file, {});
+    if (auto pixels = image.valid() ? image.get() : Decode(bytes, from))
         return std::move(*pixels);
     damaged = true;
     Log::Error("The picture {} is damaged", name);

@@ -3,6 +3,7 @@
 #include "platform/draw/gpu_resource.h"
 #include "platform/draw/image.h"
 
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
@@ -21,11 +22,16 @@ public:
         /// On a model, and so seen from any distance.
         Surface,
         TiledSurface,
+        /// All round the camera and far from it, and so never drawn smaller than it is. It tiles.
+        Sky,
     };
 
     /// Keeps the file's bytes and decodes them only if the texture comes to be drawn. Throws when
     /// they are not a picture.
     Texture(std::string name, std::string encoded, Use use);
+    /// The same, but lets the bytes go and reads them again from the file when decoding begins,
+    /// for a picture that is large and seldom drawn.
+    Texture(std::string name, const std::string& encoded, std::filesystem::path file, Use use);
     explicit Texture(Image image);
 
     /// Two by two pixels of one colour.
@@ -50,6 +56,8 @@ public:
 private:
     std::string name;
     mutable std::string encoded;
+    /// Where the bytes are, when they are not kept.
+    mutable std::filesystem::path file;
     /// Valid from when decoding begins until the pixels are taken.
     mutable std::future<std::optional<Image>> image;
     mutable std::unique_ptr<GpuResource> gpu;

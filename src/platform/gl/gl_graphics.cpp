@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace fangrove {
 
@@ -69,6 +70,19 @@ std::vector<TexturePtr> TexturesOf(std::span<const ModelPtr> models) {
     return {all.begin(), all.end()};
 }
 
+/// Each sub-mesh's material, and a lit one again as it fades, as a creature's may.
+std::vector<std::pair<std::size_t, Material>> DrawnMaterials(const Model::Node& node) {
+    std::vector<std::pair<std::size_t, Material>> drawn;
+    for (std::size_t i = 0; i < node.materials.size(); ++i) {
+        drawn.emplace_back(i, *node.materials[i]);
+        if (node.materials[i]->shader == Shader::Lit) {
+            drawn.emplace_back(i, *node.materials[i]);
+            drawn.back().second.shader = Shader::LitFading;
+        }
+    }
+    return drawn;
+}
+
 void AppendQuad(const GuiQuad& quad, MeshData& mesh) {
     const auto first = static_cast<std::uint32_t>(mesh.positions.size());
     const Rect& uv = quad.uv;
@@ -115,9 +129,26 @@ bool GlGraphics::IsSoftware() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+GlProgram& GlGraphics::Program(const ShaderFeatures& features) {
+    const auto [found, isNew] = programs.try_emplace(features, features);
+    compilerInUse |= isNew;
+    return found->second;
+}
+
+void GlGraphics::CompilePrograms(const Model& model, Screen::Quality quality) {
+    for (const Model::Node& node : model.nodes)
+        for (const auto& [subMesh, material] : DrawnMaterials(node))
+            Program(ShaderFeatures(material, !node.bones.empty(), quality));
+}
+
+void GlGraphics::ReleaseCompiler() {
+    if (std::exchange(compilerInUse, false))
+        glReleaseShaderCompiler();
+}
+
 GlProgram& GlGraphics::Apply(const Pass& pass, const Material& material, bool skinned) {
     const ShaderFeatures features(material, skinned, pass.quality);
-    GlProgram& program = programs.try_emplace(features, features).first->second;
+    GlProgram& program = Program(features);
     program.Use();
     Toggle(GL_BLEND, features.blends);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -162,6 +193,7 @@ void GlGraphics::Draw(const Picture& picture, PixelSize windowSize, Rect viewpor
     for (const Picture::View& view : picture.views)
         DrawView(picture, view);
     DrawGui(picture);
+    ReleaseCompiler();
 }
 
 void GlGraphics::DrawView(const Picture& picture, const Picture::View& view) {
@@ -233,6 +265,10 @@ void GlGraphics::Prepare(std::span<const TexturePtr> textures, std::span<const M
         return std::ranges::find(models, next.first) != models.end();
     });
 
+    for (const ModelPtr& model : models)
+        CompilePrograms(*model, quality);
+    ReleaseCompiler();
+
     TextureUploads uploads;
     std::vector<TexturePtr> all = TexturesOf(models);
     all.insert(all.end(), textures.begin(), textures.end());
@@ -250,11 +286,16 @@ void GlGraphics::Prepare(std::span<const TexturePtr> textures, std::span<const M
         for (const Model::Node& node : model->nodes)
             WarmNode(node, quality);
     glFinish();
+    ReleaseCompiler();
     ReturnFreeMemory();
 }
 
 void GlGraphics::PrepareAhead(std::span<const ModelPtr> models, Screen::Quality quality) {
     const auto deadline = TextureUploads::Clock::now() + aheadWorkInAFrame;
+    // Compiling needs megabytes in passing, which the textures have not yet taken.
+    for (const ModelPtr& model : models)
+        CompilePrograms(*model, quality);
+    ReleaseCompiler();
     ahead.textures.Add(TexturesOf(models));
     for (const ModelPtr& model : models)
         if (!model->nodes.empty())
@@ -274,6 +315,7 @@ void GlGraphics::PrepareAhead(std::span<const ModelPtr> models, Screen::Quality 
             ahead.nodes.pop_front();
     }
     glFinish();
+    ReleaseCompiler();
 }
 
 void GlGraphics::BeginWarming() {
@@ -296,17 +338,9 @@ void GlGraphics::WarmInterface(std::span<const TexturePtr> textures) {
 
 void GlGraphics::WarmNode(const Model::Node& node, Screen::Quality quality) {
     const Pass pass{.quality = quality, .testsDepth = true};
-    for (std::size_t i = 0; i < node.materials.size(); ++i) {
-        Material material = *node.materials[i];
-        const auto warm = [&] {
-            Apply(pass, material, !node.bones.empty());
-            GlMesh::Of(*node.mesh).Draw(i, oneTriangle);
-        };
-        warm();
-        if (material.shader == Shader::Lit) {
-            material.shader = Shader::LitFading;
-            warm();
-        }
+    for (const auto& [subMesh, material] : DrawnMaterials(node)) {
+        Apply(pass, material, !node.bones.empty());
+        GlMesh::Of(*node.mesh).Draw(subMesh, oneTriangle);
     }
 }
 

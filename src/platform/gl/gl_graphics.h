@@ -34,6 +34,13 @@ private:
         bool testsDepth = false;
     };
 
+    /// Compiles the program on first use.
+    GlProgram& Program(const ShaderFeatures& features);
+    /// Those that the model's surfaces will be drawn with.
+    void CompilePrograms(const Model& model, Screen::Quality quality);
+    /// The compiler keeps megabytes of its own between programs, so it is let go once a batch of
+    /// them is made. It comes back if another is needed.
+    void ReleaseCompiler();
     GlProgram& Apply(const Pass& pass, const Material& material, bool skinned);
     void DrawView(const Picture& picture, const Picture::View& view);
     void DrawGui(const Picture& picture);
@@ -49,6 +56,7 @@ private:
     } ahead;
     const bool handsOverEarly;
     std::map<ShaderFeatures, GlProgram> programs;
+    bool compilerInUse = false;
     GlMesh guiMesh;
     /// For the scenery at the lower quality levels: one texel a pixel, instead of four.
     GlSamplerObject coarseSampler;

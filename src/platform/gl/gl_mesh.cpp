@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace fangrove {
 
@@ -71,6 +72,15 @@ void UploadSurfaceVertices(const MeshData& data, const GlBufferObject& buffer, G
     Describe(Joints, 4, GL_UNSIGNED_BYTE, stride, offsetof(SurfaceVertex, joints));
 }
 
+/// All sub-meshes' indices one after another, as small as the vertex count allows.
+template <class Index>
+void UploadIndices(const MeshData& data, const GlBufferObject& buffer, GLenum usage) {
+    std::vector<Index> all;
+    for (const auto& subMesh : data.subMeshes)
+        all.insert(all.end(), subMesh.begin(), subMesh.end());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, buffer, all, usage);
+}
+
 } // namespace
 
 const GlMesh& GlMesh::Of(const Mesh& mesh) {
@@ -88,20 +98,25 @@ void GlMesh::Upload(const MeshData& data, GLenum usage) {
     if (!data.normals.empty() || !data.joints.empty())
         UploadSurfaceVertices(data, surfaceVertices, usage);
 
-    MeshData::Indices all;
     ranges.clear();
-    for (const auto& subMesh : data.subMeshes) {
-        ranges.push_back({all.size(), static_cast<GLsizei>(subMesh.size())});
-        all.insert(all.end(), subMesh.begin(), subMesh.end());
+    for (std::size_t first = 0; const auto& subMesh : data.subMeshes) {
+        ranges.push_back({first, static_cast<GLsizei>(subMesh.size())});
+        first += subMesh.size();
     }
-    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, all, usage);
+    const bool fewVertices =
+        data.positions.size() <= std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1;
+    indexType = fewVertices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    (fewVertices ? UploadIndices<std::uint16_t> : UploadIndices<std::uint32_t>)(data, indices,
+                                                                                usage);
 }
 
 void GlMesh::Draw(std::size_t subMesh, GLsizei mostIndices) const {
     const Range& range = ranges.at(subMesh);
+    const std::size_t indexSize =
+        indexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
     glBindVertexArray(vertexArray.Name());
-    glDrawElements(GL_TRIANGLES, std::min(range.count, mostIndices), GL_UNSIGNED_INT,
-                   BufferOffset(range.firstIndex * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, std::min(range.count, mostIndices), indexType,
+                   BufferOffset(range.firstIndex * indexSize));
 }
 
 } // namespace fangrove

@@ -24,6 +24,8 @@ private:
     GlBufferObject vertices;
     GlBufferObject surfaceVertices;
     GlBufferObject indices;
+    /// Two bytes an index where there are few enough vertices.
+    GLenum indexType = GL_UNSIGNED_INT;
     std::vector<Range> ranges;
 };
 

@@ -46,9 +46,9 @@ GlTexture::GlTexture(const PackedTexture& packed, Texture::Use use) {
     // Blending between mipmap levels would double the cost of every pixel without a GPU.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     levelCount > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    const bool tiles = use == Texture::Use::TiledSurface || use == Texture::Use::Sky;
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis,
-                        use == Texture::Use::TiledSurface ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, axis, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 void GlTexture::Upload(const Texture& texture, const PackedTexture& packed) {

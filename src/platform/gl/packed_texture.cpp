@@ -104,7 +104,8 @@ PackedTexture::PackedTexture(const Texture& texture) {
     // The grey ones are lettering, which is drawn at every size.
     const bool isBackdrop = texture.GetUse() == Texture::Use::Picture && format == Format::Rgba &&
                             levels.front().Pixels().size() >= fewestPixelsWithoutMipmaps;
-    while (!isBackdrop && levels.back().Pixels().size() > 1)
+    const bool isNeverSmaller = isBackdrop || texture.GetUse() == Texture::Use::Sky;
+    while (!isNeverSmaller && levels.back().Pixels().size() > 1)
         levels.push_back(Halve(levels.back()));
     for (Image& level : levels)
         Pack(level, format);

@@ -8,8 +8,10 @@ namespace fangrove {
 
 namespace {
 
-/// How many pixels may be packed at once. Each takes some seven bytes in passing.
-constexpr int mostPixelsInFlight = 7'000'000;
+/// How many pixels may be packed at once. Each takes some seven bytes in passing, so this is about
+/// one 2048x2048 picture: half as many again raised the peak of a load by 6 MiB and shortened it
+/// by nothing that could be measured.
+constexpr int mostPixelsInFlight = 4'500'000;
 
 int PixelCount(const TexturePtr& texture) {
     return texture->Width() * texture->Height();

@@ -38,9 +38,7 @@ Runtime::Runtime(Devices devices)
     : window(std::move(devices.window)), clock(std::move(devices.clock)),
       audio(std::move(devices.audio)), random(devices.seed), screen(window->Size(), window->Dpi()),
       prefs(std::move(devices.storage)), assets(std::move(devices.assets)),
-      application(std::move(devices.links)) {
-    KeepHeapSmall();
-}
+      application(std::move(devices.links)) {}
 
 void Runtime::Open(std::string sceneName) {
     Scene::Load(std::move(sceneName));
