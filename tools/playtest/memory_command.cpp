@@ -27,6 +27,9 @@ constexpr double settledMebibytes = 1;
 /// A leak never settles, so this bounds the time that the check takes.
 constexpr int maxWarmUpRounds = 12;
 constexpr int measuredRounds = 10;
+/// On a busy machine the driver may step up to a higher level of memory after warming up, and stay
+/// there. Rounds that end flat after such a step are taken as more warming up, this many times.
+constexpr int maxMeasurements = 3;
 /// In MiB per scene change. Flat memory has stayed under a quarter of this, and a leak of 1 MiB at
 /// every change measures 1.
 constexpr double toleratedTrend = 0.2;
@@ -135,6 +138,12 @@ double Trend(const std::vector<Round>& rounds) {
     return Median(slopes) / changesPerRound;
 }
 
+/// Memory rose over the rounds, but no longer by their end.
+bool HasSettledSince(const std::vector<Round>& rounds) {
+    const std::vector<Round> lastHalf(rounds.end() - measuredRounds / 2, rounds.end());
+    return Trend(lastHalf) <= toleratedTrend;
+}
+
 } // namespace
 
 void RunMemory(Arguments& arguments) {
@@ -144,11 +153,21 @@ void RunMemory(Arguments& arguments) {
                          SdlWindow::Options{.paced = false, .offscreen = true})});
     OpenBlackScene(runtime, {BuildSettings::Offline()});
 
-    const int warmUpRounds = WarmUp(runtime, leak);
+    int warmUpRounds = WarmUp(runtime, leak);
     std::vector<Round> rounds;
-    for (int round = 0; round < measuredRounds; ++round)
-        rounds.push_back(GoRound(runtime, leak));
-    const double trend = Trend(rounds);
+    double trend = 0;
+    for (int measurement = 1; measurement <= maxMeasurements; ++measurement) {
+        rounds.clear();
+        for (int round = 0; round < measuredRounds; ++round)
+            rounds.push_back(GoRound(runtime, leak));
+        trend = Trend(rounds);
+        if (trend <= toleratedTrend || !HasSettledSince(rounds) || measurement == maxMeasurements)
+            break;
+        fmt::print(
+            "Memory stepped up from {:.1f} to {:.1f} MiB and settled there; measuring again\n",
+            Median(rounds.front()), Median(rounds.back()));
+        warmUpRounds += measuredRounds;
+    }
 
     fmt::print("Warmed up over {} scene changes; over {} more, the median held went from {:.1f} to "
                "{:.1f} MiB, a trend of {:.3f} MiB a change (at most {})\n",
