@@ -31,6 +31,9 @@ std::shared_ptr<ui::TableViewCell> AchievementOverview::cellForRow(EngineFacade:
     table.getReuseableTableViewCell("");
     auto cell = ui::UISystem::loadFirstView<AchievementOverviewCell>("AchievementOverviewCell.xib");
     cell->unclipLabels();
+    for (const Handle<ui::Label>& label : {cell->desc, cell->name, cell->progress})
+        if (label)
+            label->setColor(0, 0, 0, 0);
     FillCellWithData(*cell, *data);
     cell->setVisible(false);
     return cell;
@@ -50,6 +53,7 @@ void AchievementOverview::FillCellWithData(AchievementOverviewCell& cell,
 
     cell.progress->setText(PercentText(data.percentComplete));
     cell.progress->setTextAlignment("right");
+    cell.setColor(0, 0, 0, 0);
 }
 
 } // namespace fangrove
