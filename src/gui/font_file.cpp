@@ -175,7 +175,7 @@ BitmapCharKerning ReadKerning(const Record& record) {
 std::string ReadPageName(const Record& record) {
     const std::string_view file = record.Text("file");
     // The name comes from the file, and goes into messages and paths.
-    if (file.empty() || Printable(file, file.size()) != file)
+    if (file.empty() || !IsPrintable(file))
         record.Refuse("the page's file name is not a plain name");
     return std::string(file);
 }

@@ -67,6 +67,9 @@ TEST(Text, DecodesUtf8AndSurvivesBrokenBytes) {
 TEST(Text, QuotesOutsideInputAsShortPrintableAscii) {
     EXPECT_EQ(Printable("key=\x1B[2J\xE8\x9B\x87 ok"), "key=?[2J??? ok");
     EXPECT_EQ(Printable(std::string(100, 'a'), 10), "aaaaaaa...");
+    EXPECT_TRUE(IsPrintable("page one.png"));
+    EXPECT_FALSE(IsPrintable("page\tone.png"));
+    EXPECT_FALSE(IsPrintable("\xE8\x9B\x87.png"));
 }
 
 TEST(Text, ClipsWhatALogLineQuotesAndNeverSplitsACharacter) {

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const std::string page =
             ReadFontDescription({reinterpret_cast<const char*>(data), size}, font);
-        if (page.empty() || Printable(page, page.size()) != page || font.Chars.empty())
+        if (page.empty() || !IsPrintable(page) || font.Chars.empty())
             std::abort();
         for (const BitmapChar& glyph : font.Chars)
             if (glyph.Position.x + glyph.Size.x > font.ScaleW ||
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     } catch (const std::invalid_argument& refusal) {
         const std::string_view message = refusal.what();
-        if (Printable(message, message.size()) != message)
+        if (!IsPrintable(message))
             std::abort();
     }
     return 0;

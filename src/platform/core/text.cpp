@@ -40,6 +40,10 @@ int TrailingBytes(unsigned char lead) {
     return lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
 }
 
+bool IsPrintableByte(char byte) {
+    return byte >= ' ' && byte <= '~';
+}
+
 } // namespace
 
 std::string FormatThousands(double value) {
@@ -158,12 +162,16 @@ bool IsUtf8(std::string_view text) {
     return EncodeUtf8(DecodeUtf8(text)) == text;
 }
 
+bool IsPrintable(std::string_view text) {
+    return std::ranges::all_of(text, IsPrintableByte);
+}
+
 std::string Printable(std::string_view text, std::size_t limit) {
     constexpr std::string_view cut = "...";
     const bool cutting = text.size() > limit;
     std::string printable;
     for (const char byte : text.substr(0, cutting ? limit - std::min(limit, cut.size()) : limit))
-        printable += byte >= ' ' && byte <= '~' ? byte : '?';
+        printable += IsPrintableByte(byte) ? byte : '?';
     if (cutting)
         printable += cut;
     return printable;

@@ -43,6 +43,8 @@ bool IsUtf8(std::string_view text);
 /// Outside input, made safe to quote in a message: printable ASCII only, each other byte as "?",
 /// and cut to `limit` characters, "..." marking the cut.
 std::string Printable(std::string_view text, std::size_t limit = 60);
+/// Whether Printable would give the text back as it is, uncut.
+bool IsPrintable(std::string_view text);
 
 /// What a character stands for as a number, such as 3 for a full-width three and 0.5 for a half;
 /// -1 for a character that stands for none.

@@ -95,7 +95,7 @@ std::vector<TexturePtr> CheckViewResources(std::string_view indexFile, std::stri
     for (std::string& file : index.Files()) {
         ++line;
         // Paths from the index go into messages.
-        if (Printable(file, file.size()) != file)
+        if (!IsPrintable(file))
             Damaged(indexFile, fmt::format("its path number {} is not plain text", line));
         if (file.ends_with(layoutType))
             CheckLayout(file);
