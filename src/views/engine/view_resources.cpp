@@ -47,11 +47,6 @@ void CheckLayout(const std::string& file) {
 /// Every picture of the description must lie within the texture.
 void CheckAtlas(const std::string& file, const Texture& texture) {
     const std::string text = Assets::LoadText(file);
-    try {
-        [[maybe_unused]] const auto parsed = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& failure) {
-        Damaged(file, fmt::format("it is not JSON from byte {} on", failure.byte));
-    }
     const Vec2 size(texture.Width(), texture.Height());
     std::optional<AtlasLoader::Table> table;
     try {
@@ -62,8 +57,15 @@ void CheckAtlas(const std::string& file, const Texture& texture) {
             static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
         Damaged(file, reason);
     }
-    if (!table)
+    if (!table) {
+        // Read again only to say where it stops being JSON, if it does.
+        try {
+            [[maybe_unused]] const auto parsed = nlohmann::json::parse(text);
+        } catch (const nlohmann::json::parse_error& failure) {
+            Damaged(file, fmt::format("it is not JSON from byte {} on", failure.byte));
+        }
         Damaged(file, "it is not a JSON object");
+    }
     for (const auto& [name, picture] : *table) {
         const Rect occupied = picture.Occupied();
         if (occupied.x < 0 || occupied.y < 0 || occupied.XMax() > size.x ||
