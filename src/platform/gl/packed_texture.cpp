@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include <stb_dxt.h>
+
 namespace fangrove {
 
 namespace {
@@ -24,13 +26,18 @@ bool IsGrainy(std::span<const Color32> pixels) {
     return difference >= grainThatHidesDither * pixels.size();
 }
 
-Format ChooseFormat(const Image& image, Texture::Use use) {
+Format ChooseFormat(const Image& image, Texture::Use use, PackedTexture::Device device) {
     const auto pixels = image.Pixels();
     if (pixels.size() < fewestPixelsToPack)
         return Format::Rgba;
     const bool opaque = std::ranges::all_of(pixels, [](Color32 p) { return p.a == 255; });
     if (std::ranges::all_of(pixels, [](Color32 p) { return p.r == p.g && p.g == p.b; }))
         return opaque ? Format::Grey : Format::GreyAlpha;
+    // A model's surface is lit, shaded and seldom seen at its full size, so the blocks' small
+    // errors never show; the interface and the sky are seen as they are, and kept exact.
+    const bool isOnModel = use == Texture::Use::Surface || use == Texture::Use::TiledSurface;
+    if (isOnModel && opaque && device.readsBlocks)
+        return Format::Blocks;
     return opaque && use != Texture::Use::Picture && IsGrainy(pixels) ? Format::Rgb565
                                                                       : Format::Rgba;
 }
@@ -72,43 +79,87 @@ std::uint16_t Dithered565(Color32 pixel, int x, int y) {
     return reduce(pixel.r, 31) << 11 | reduce(pixel.g, 63) << 5 | reduce(pixel.b, 31);
 }
 
-/// In place: no packed pixel is larger than the one that it replaces.
-template <class Convert>
-void PackEach(Image& image, const Convert& convert) {
-    const auto [width, height] = image.Size();
-    const Color32* from = image.Pixels().data();
-    std::byte* to = std::as_writable_bytes(image.Pixels()).data();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const auto packed = convert(*from++, x, y);
-            std::memcpy(to, &packed, sizeof packed);
-            to += sizeof packed;
-        }
-    }
+constexpr int blockSide = 4;
+constexpr std::size_t blockBytes = 8;
+
+int BlocksAcross(int pixels) {
+    return (pixels + blockSide - 1) / blockSide;
 }
 
-void Pack(Image& image, Format format) {
-    if (format == Format::Grey)
-        PackEach(image, [](Color32 pixel, int, int) { return pixel.r; });
-    else if (format == Format::GreyAlpha)
-        PackEach(image, [](Color32 pixel, int, int) { return std::array{pixel.r, pixel.a}; });
-    else if (format == Format::Rgb565)
-        PackEach(image, [](Color32 pixel, int x, int y) { return Dithered565(pixel, x, y); });
+/// Rows past the bottom repeat the last one, and columns past the right edge the last column, so
+/// that a level of one or two pixels fills a block of its own.
+std::vector<std::byte> PackBlocks(const Image& image) {
+    const auto [width, height] = image.Size();
+    std::vector<std::byte> packed(std::size_t{1} * BlocksAcross(width) * BlocksAcross(height) *
+                                  blockBytes);
+    auto* to = reinterpret_cast<unsigned char*>(packed.data());
+    for (int top = 0; top < height; top += blockSide) {
+        for (int left = 0; left < width; left += blockSide) {
+            std::array<Color32, blockSide * blockSide> block;
+            for (int y = 0; y < blockSide; ++y)
+                for (int x = 0; x < blockSide; ++x)
+                    block[y * blockSide + x] =
+                        image.At(std::min(left + x, width - 1), std::min(top + y, height - 1));
+            stb_compress_dxt_block(to, reinterpret_cast<const unsigned char*>(block.data()), 0,
+                                   STB_DXT_HIGHQUAL);
+            to += blockBytes;
+        }
+    }
+    return packed;
+}
+
+template <class Convert>
+std::vector<std::byte> PackEach(const Image& image, const Convert& convert) {
+    const auto [width, height] = image.Size();
+    using Packed = decltype(convert(Color32{}, 0, 0));
+    std::vector<std::byte> packed(std::size_t{1} * width * height * sizeof(Packed));
+    std::byte* to = packed.data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Packed pixel = convert(image.At(x, y), x, y);
+            std::memcpy(to, &pixel, sizeof pixel);
+            to += sizeof pixel;
+        }
+    }
+    return packed;
+}
+
+std::vector<std::byte> Pack(const Image& image, Format format) {
+    switch (format) {
+    case Format::Grey:
+        return PackEach(image, [](Color32 pixel, int, int) { return pixel.r; });
+    case Format::GreyAlpha:
+        return PackEach(image, [](Color32 pixel, int, int) {
+            return std::array{pixel.r, pixel.a};
+        });
+    case Format::Rgb565:
+        return PackEach(image,
+                        [](Color32 pixel, int x, int y) { return Dithered565(pixel, x, y); });
+    case Format::Blocks:
+        return PackBlocks(image);
+    case Format::Rgba:
+        break;
+    }
+    const auto bytes = std::as_bytes(image.Pixels());
+    return {bytes.begin(), bytes.end()};
 }
 
 } // namespace
 
-PackedTexture::PackedTexture(const Texture& texture) {
-    levels.push_back(texture.TakePixels());
-    format = ChooseFormat(levels.front(), texture.GetUse());
+PackedTexture::PackedTexture(const Texture& texture, Device device) {
+    Image level = texture.TakePixels();
+    format = ChooseFormat(level, texture.GetUse(), device);
     // The grey ones are lettering, which is drawn at every size.
     const bool isBackdrop = texture.GetUse() == Texture::Use::Picture && format == Format::Rgba &&
-                            levels.front().Pixels().size() >= fewestPixelsWithoutMipmaps;
+                            level.Pixels().size() >= fewestPixelsWithoutMipmaps;
     const bool isNeverSmaller = isBackdrop || texture.GetUse() == Texture::Use::Sky;
-    while (!isNeverSmaller && levels.back().Pixels().size() > 1)
-        levels.push_back(Halve(levels.back()));
-    for (Image& level : levels)
-        Pack(level, format);
+    // One level at a time, so that no more than two are held in full colour.
+    while (true) {
+        levels.push_back({level.Size(), Pack(level, format)});
+        if (isNeverSmaller || level.Pixels().size() == 1)
+            break;
+        level = Halve(level);
+    }
 }
 
 } // namespace fangrove

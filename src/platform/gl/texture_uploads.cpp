@@ -41,7 +41,9 @@ void TextureUploads::StartPacking() {
         TexturePtr texture = std::move(waiting.front());
         waiting.pop_front();
         pixelsInFlight += PixelCount(texture);
-        auto packed = std::async(std::launch::async, [texture] { return PackedTexture(*texture); });
+        auto packed = std::async(std::launch::async, [texture, device = GlTexture::Device()] {
+            return PackedTexture(*texture, device);
+        });
         packing.emplace_back(std::move(texture), std::move(packed));
     }
 }
