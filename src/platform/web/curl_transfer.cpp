@@ -19,15 +19,10 @@ void RequireOneLine(std::string_view text) {
 
 } // namespace
 
-void StartCurl() {
-    // Never undone: an abandoned name lookup may still be running when the program ends.
-    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-}
-
 template <class Value>
 void CurlTransfer::Set(CURLoption option, Value value) {
-    if (const CURLcode result = curl_easy_setopt(easy.get(), option, value); result != CURLE_OK)
-        throw HttpError(fmt::format("Cannot set up a request: {}", curl_easy_strerror(result)));
+    if (const CURLcode result = Curl().easy_setopt(easy.get(), option, value); result != CURLE_OK)
+        throw HttpError(fmt::format("Cannot set up a request: {}", Curl().easy_strerror(result)));
 }
 
 CurlTransfer::CurlTransfer(const HttpRequest& request, const HttpOptions& options,
@@ -38,8 +33,7 @@ CurlTransfer::CurlTransfer(const HttpRequest& request, const HttpOptions& option
         throw HttpError("The address is not an absolute http or https URL");
     origin = url->Origin();
 
-    StartCurl();
-    easy.reset(curl_easy_init());
+    easy.reset(Curl().easy_init());
     Set(CURLOPT_URL, request.url.c_str());
     SetSafeguards(options, redirects);
     SetMethodAndBody(request);
@@ -89,7 +83,7 @@ void CurlTransfer::SetHeaders(const std::vector<HttpHeader>& headers) {
 
 void CurlTransfer::AddHeaderLine(const std::string& line) {
     RequireOneLine(line);
-    curl_slist* head = curl_slist_append(headerLines.get(), line.c_str());
+    curl_slist* head = Curl().slist_append(headerLines.get(), line.c_str());
     if (!head)
         throw std::bad_alloc();
     if (!headerLines)
@@ -113,14 +107,14 @@ HttpReply CurlTransfer::Finish(CURLcode result) {
     if (result != CURLE_OK)
         throw HttpError(fmt::format("{}: {}", origin,
                                     received > sizeLimit ? "The reply is too large"
-                                                         : curl_easy_strerror(result)));
+                                                         : Curl().easy_strerror(result)));
 
     long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     HttpReply reply{.status = static_cast<int>(status), .body = std::move(body)};
     constexpr int lastReply = -1;
     curl_header* header = nullptr;
-    while ((header = curl_easy_nextheader(easy.get(), CURLH_HEADER, lastReply, header)))
+    while ((header = Curl().easy_nextheader(easy.get(), CURLH_HEADER, lastReply, header)))
         reply.headers.push_back({header->name, header->value});
     return reply;
 }

@@ -2,14 +2,11 @@
 
 #include "platform/web/http.h"
 
-#include <curl/curl.h>
+#include "platform/web/curl_library.h"
 
 #include <memory>
 
 namespace fangrove {
-
-/// Starts libcurl, the first time it is called. Any thread may call it.
-void StartCurl();
 
 /// One request set up for libcurl with all of its safeguards, and the reply as it comes in.
 class CurlTransfer {
@@ -38,8 +35,8 @@ private:
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* transfer);
 
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerLines{nullptr,
-                                                                            curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{nullptr, curl_easy_cleanup};
+                                                                            Curl().slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{nullptr, Curl().easy_cleanup};
     std::string origin;
     std::string body;
     std::size_t received = 0;

@@ -82,7 +82,7 @@ private:
     void Wake() {
         const std::scoped_lock lock(mutex);
         if (multi)
-            curl_multi_wakeup(multi.get());
+            Curl().multi_wakeup(multi.get());
     }
 
     void Run() {
@@ -92,23 +92,22 @@ private:
             AdvanceTransfers();
             TradeJobs();
             StartTransfers();
-            curl_multi_poll(multi.get(), nullptr, 0, longestSleepMs, nullptr);
+            Curl().multi_poll(multi.get(), nullptr, 0, longestSleepMs, nullptr);
         }
         for (Job& job : jobs)
             EndTransfer(job);
     }
 
     void OpenMulti() {
-        StartCurl();
-        CURLM* opened = curl_multi_init();
+        CURLM* opened = Curl().multi_init();
         const std::scoped_lock lock(mutex);
         multi.reset(opened);
     }
 
     void AdvanceTransfers() {
         int count = 0;
-        curl_multi_perform(multi.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count))
+        Curl().multi_perform(multi.get(), &count);
+        while (const CURLMsg* message = Curl().multi_info_read(multi.get(), &count))
             for (Job& job : jobs)
                 if (job.transfer && job.transfer->Easy() == message->easy_handle)
                     job.answer = AnswerOf(*job.transfer, message->data.result);
@@ -140,7 +139,7 @@ private:
         try {
             job.transfer = std::make_unique<CurlTransfer>(HttpRequest{.url = job.url}, options,
                                                           CurlTransfer::Redirects::Follow);
-            curl_multi_add_handle(multi.get(), job.transfer->Easy());
+            Curl().multi_add_handle(multi.get(), job.transfer->Easy());
         } catch (const HttpError& error) {
             job.answer = Answer{.error = error.what()};
             Wake();
@@ -149,7 +148,7 @@ private:
 
     void EndTransfer(Job& job) {
         if (job.transfer)
-            curl_multi_remove_handle(multi.get(), job.transfer->Easy());
+            Curl().multi_remove_handle(multi.get(), job.transfer->Easy());
         job.transfer.reset();
     }
 
@@ -158,7 +157,7 @@ private:
 
     /// Guards the next three, and is never held while libcurl works.
     std::mutex mutex;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, Curl().multi_cleanup};
     std::list<Job> submitted;
     std::list<Job> answered;
 
@@ -172,9 +171,14 @@ CurlWebClient::CurlWebClient(HttpOptions options) : options(std::move(options)) 
 CurlWebClient::~CurlWebClient() = default;
 
 std::unique_ptr<WebRequest> CurlWebClient::Get(const std::string& url) {
-    if (!worker)
-        worker = std::make_unique<Worker>(options);
     auto request = std::make_unique<AwaitedRequest>();
+    try {
+        if (!worker)
+            worker = std::make_unique<Worker>(options);
+    } catch (const HttpError& error) {
+        *request->slot = Answer{.error = error.what()};
+        return request;
+    }
     worker->Submit({.url = url, .slot = request->slot});
     return request;
 }

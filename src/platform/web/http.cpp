@@ -20,7 +20,7 @@ std::string HttpReply::Value(std::string_view name) const {
 
 HttpReply SendHttp(const HttpRequest& request, const HttpOptions& options) {
     CurlTransfer transfer(request, options, CurlTransfer::Redirects::Return);
-    return transfer.Finish(curl_easy_perform(transfer.Easy()));
+    return transfer.Finish(Curl().easy_perform(transfer.Easy()));
 }
 
 } // namespace fangrove

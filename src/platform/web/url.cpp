@@ -2,8 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/web/ascii.h"
-
-#include <curl/curl.h>
+#include "platform/web/curl_library.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,18 +14,18 @@ using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
 
 std::string Part(CURLU* url, CURLUPart part) {
     char* found = nullptr;
-    curl_url_get(url, part, &found, CURLU_DEFAULT_PORT);
-    const CurlText text(found, curl_free);
+    Curl().url_get(url, part, &found, CURLU_DEFAULT_PORT);
+    const CurlText text(found, Curl().free);
     return text ? text.get() : "";
 }
 
 } // namespace
 
 std::optional<Url> Url::Parse(std::string_view text) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(Curl().url(), Curl().url_cleanup);
     if (text.find('\0') != std::string_view::npos ||
-        curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(),
-                     CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        Curl().url_set(url.get(), CURLUPART_URL, std::string(text).c_str(),
+                       CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
         return std::nullopt;
     return Url{.scheme = ToLowerAscii(Part(url.get(), CURLUPART_SCHEME)),
                .host = ToLowerAscii(Part(url.get(), CURLUPART_HOST)),
@@ -43,8 +42,8 @@ std::string EscapeUrl(std::string_view text) {
     // libcurl takes a length of zero to mean a C string.
     if (text.empty())
         return {};
-    const CurlText escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())),
-                           curl_free);
+    const CurlText escaped(Curl().easy_escape(nullptr, text.data(), static_cast<int>(text.size())),
+                           Curl().free);
     if (!escaped)
         throw std::bad_alloc();
     return escaped.get();
@@ -55,8 +54,8 @@ std::string UnescapeUrl(std::string_view text) {
     std::ranges::replace(spaced, '+', ' ');
     int length = 0;
     const CurlText plain(
-        curl_easy_unescape(nullptr, spaced.c_str(), static_cast<int>(spaced.size()), &length),
-        curl_free);
+        Curl().easy_unescape(nullptr, spaced.c_str(), static_cast<int>(spaced.size()), &length),
+        Curl().free);
     if (!plain)
         throw std::bad_alloc();
     return {plain.get(), static_cast<std::size_t>(length)};
