@@ -38,8 +38,11 @@ Format ChooseFormat(const Image& image, Texture::Use use, PackedTexture::Device 
     const bool isOnModel = use == Texture::Use::Surface || use == Texture::Use::TiledSurface;
     if (isOnModel && opaque && device.readsBlocks)
         return Format::Blocks;
-    return opaque && use != Texture::Use::Picture && IsGrainy(pixels) ? Format::Rgb565
-                                                                      : Format::Rgba;
+    // A painted backdrop is as busy as a grainy surface, and larger than the screen.
+    const bool isBackdrop =
+        use == Texture::Use::Picture && pixels.size() >= fewestPixelsWithoutMipmaps;
+    const bool hidesDither = isBackdrop || (use != Texture::Use::Picture && IsGrainy(pixels));
+    return opaque && hidesDither ? Format::Rgb565 : Format::Rgba;
 }
 
 /// Weighted by alpha, so that the colour of clear pixels does not creep into edges.
@@ -150,7 +153,8 @@ PackedTexture::PackedTexture(const Texture& texture, Device device) {
     Image level = texture.TakePixels();
     format = ChooseFormat(level, texture.GetUse(), device);
     // The grey ones are lettering, which is drawn at every size.
-    const bool isBackdrop = texture.GetUse() == Texture::Use::Picture && format == Format::Rgba &&
+    const bool isLettering = format == Format::Grey || format == Format::GreyAlpha;
+    const bool isBackdrop = texture.GetUse() == Texture::Use::Picture && !isLettering &&
                             level.Pixels().size() >= fewestPixelsWithoutMipmaps;
     const bool isNeverSmaller = isBackdrop || texture.GetUse() == Texture::Use::Sky;
     // One level at a time, so that no more than two are held in full colour.
