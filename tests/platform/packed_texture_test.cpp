@@ -85,9 +85,10 @@ TEST(PackedTexture, TakesTheSmallestFormatAndOnlyTheMipmapsThatCanBeDrawn) {
     // clang-format off
     const Case cases[] = {
         {"a tiny texture stays in full colour", Use::Surface, {32, 32}, Content::Grainy, readsBlocks, Format::Rgba, true},
-        {"a surface is packed in blocks", Use::TiledSurface, {128, 64}, Content::Grainy, readsBlocks, Format::Blocks, true},
-        {"a smooth one too, being lit and shaded", Use::Surface, {130, 66}, Content::Smooth, readsBlocks, Format::Blocks, true},
-        {"blocks keep no clear parts", Use::Surface, {128, 64}, Content::Clear, readsBlocks, Format::Rgba, true},
+        {"a large surface is packed in blocks", Use::TiledSurface, {1024, 512}, Content::Grainy, readsBlocks, Format::Blocks, true},
+        {"a smooth one too, being lit and shaded", Use::Surface, {1026, 514}, Content::Smooth, readsBlocks, Format::Blocks, true},
+        {"a small surface is dearer to read in blocks", Use::TiledSurface, {512, 512}, Content::Grainy, readsBlocks, Format::Rgb565, true},
+        {"blocks keep no clear parts", Use::Surface, {1024, 512}, Content::Clear, readsBlocks, Format::Rgba, true},
         {"without blocks, a grainy surface hides dither", Use::TiledSurface, {128, 64}, Content::Grainy, readsPixels, Format::Rgb565, true},
         {"and a smooth surface would band", Use::Surface, {128, 64}, Content::Smooth, readsPixels, Format::Rgba, true},
         {"a picture is never dithered", Use::Picture, {128, 64}, Content::Grainy, readsBlocks, Format::Rgba, true},
@@ -150,13 +151,15 @@ Color32 ReadBlockPixel(std::span<const std::byte> block, int x, int y) {
 
 TEST(PackedTexture, BlocksReadBackAsThePictureToItsEdges) {
     // Neither side a multiple of four, so that the last row and column of blocks are partly empty.
-    const PixelSize size{90, 70};
+    const PixelSize size{1026, 514};
+    // Red and green rise and fall along each axis, and blue comes in stripes two pixels wide, so
+    // that a block taken from anywhere else, or turned, reads wrong.
+    const auto wave = [](int at) { return static_cast<unsigned char>(std::abs(at % 510 - 255)); };
     Image image(size);
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x)
-            image.At(x, y) = {static_cast<unsigned char>(x * 255 / size.width),
-                              static_cast<unsigned char>(y * 255 / size.height),
-                              static_cast<unsigned char>(x / 8 % 2 * 200), 255};
+            image.At(x, y) = {wave(3 * x), wave(2 * y), static_cast<unsigned char>(x / 2 % 2 * 200),
+                              255};
     const PackedTexture packed(Encode(image, Use::Surface), readsBlocks);
     ASSERT_EQ(packed.format, Format::Blocks);
     const auto& [levelSize, bytes] = packed.levels.front();

@@ -34,6 +34,17 @@ Image::Image(PixelSize size, std::initializer_list<Color32> pixels) : Image(size
     std::ranges::copy(pixels, Pixels().begin());
 }
 
+void Image::Shrink(PixelSize smaller) {
+    if (smaller.width * smaller.height > size.width * size.height)
+        throw std::invalid_argument("An image can only shrink");
+    // Should the smaller block not be had, the whole one stays.
+    if (void* kept = std::realloc(pixels.get(), sizeof(Color32) * smaller.width * smaller.height)) {
+        static_cast<void>(pixels.release());
+        pixels.reset(static_cast<Color32*>(kept));
+    }
+    size = smaller;
+}
+
 std::optional<Image> Image::Decode(std::string_view encoded) {
     PixelSize size;
     void* decoded = stbi_load_from_memory(Bytes(encoded), static_cast<int>(encoded.size()),

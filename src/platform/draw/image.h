@@ -27,6 +27,9 @@ public:
         return {pixels.get(), std::size_t{1} * size.width * size.height};
     }
     Color32& At(int x, int y) const { return Pixels()[std::size_t{1} * y * size.width + x]; }
+    /// Keeps as many pixels from the start as the smaller size holds, laid out for that size,
+    /// and gives back the memory of the rest.
+    void Shrink(PixelSize smaller);
     [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
 
 private:

@@ -16,6 +16,9 @@ using Format = PackedTexture::Format;
 constexpr std::size_t fewestPixelsToPack = 4096;
 /// Dithering hides in a surface whose neighbouring pixels differ by this much on average.
 constexpr std::size_t grainThatHidesDither = 2;
+/// The driver takes longer to read blocks than pixels, for every pixel drawn. Large textures save
+/// the most by them; the small ones, leaves and trims, are drawn all over the screen.
+constexpr std::size_t fewestPixelsInBlocks = 500'000;
 /// A picture this large is a backdrop or a panel, drawn at about its own size.
 constexpr std::size_t fewestPixelsWithoutMipmaps = 400'000;
 
@@ -36,7 +39,7 @@ Format ChooseFormat(const Image& image, Texture::Use use, PackedTexture::Device 
     // A model's surface is lit, shaded and seldom seen at its full size, so the blocks' small
     // errors never show; the interface and the sky are seen as they are, and kept exact.
     const bool isOnModel = use == Texture::Use::Surface || use == Texture::Use::TiledSurface;
-    if (isOnModel && opaque && device.readsBlocks)
+    if (isOnModel && opaque && device.readsBlocks && pixels.size() >= fewestPixelsInBlocks)
         return Format::Blocks;
     // A painted backdrop is as busy as a grainy surface, and larger than the screen.
     const bool isBackdrop =
@@ -58,11 +61,12 @@ Color32 Average(Color32 p, Color32 q, Color32 r, Color32 s) {
             static_cast<unsigned char>((alpha + 2) / 4)};
 }
 
-Image Halve(const Image& image) {
+/// Where it lies, so that the full size and its half are never both held: each pixel of the half
+/// is written over pixels that have already been read.
+void Halve(Image& image) {
     const auto [width, height] = image.Size();
     const PixelSize size{std::max(width / 2, 1), std::max(height / 2, 1)};
-    Image half(size);
-    Color32* next = half.Pixels().data();
+    Color32* next = image.Pixels().data();
     for (int y = 0; y < size.height; ++y) {
         const Color32* upper = &image.At(0, 2 * y);
         const Color32* lower = &image.At(0, std::min(2 * y + 1, height - 1));
@@ -72,7 +76,7 @@ Image Halve(const Image& image) {
             *next++ = Average(upper[left], upper[right], lower[left], lower[right]);
         }
     }
-    return half;
+    image.Shrink(size);
 }
 
 std::uint16_t Dithered565(Color32 pixel, int x, int y) {
@@ -162,7 +166,7 @@ PackedTexture::PackedTexture(const Texture& texture, Device device) {
         levels.push_back({level.Size(), Pack(level, format)});
         if (isNeverSmaller || level.Pixels().size() == 1)
             break;
-        level = Halve(level);
+        Halve(level);
     }
 }
 
