@@ -88,6 +88,7 @@ TEST(PackedTexture, TakesTheSmallestFormatAndOnlyTheMipmapsThatCanBeDrawn) {
         {"a large surface is packed in blocks", Use::TiledSurface, {1024, 512}, Content::Grainy, readsBlocks, Format::Blocks, true},
         {"a smooth one too, being lit and shaded", Use::Surface, {1026, 514}, Content::Smooth, readsBlocks, Format::Blocks, true},
         {"a small surface is dearer to read in blocks", Use::TiledSurface, {512, 512}, Content::Grainy, readsBlocks, Format::Rgb565, true},
+        {"and a small smooth one would band", Use::Surface, {512, 512}, Content::Smooth, readsBlocks, Format::Rgba, true},
         {"blocks keep no clear parts", Use::Surface, {1024, 512}, Content::Clear, readsBlocks, Format::Rgba, true},
         {"without blocks, a grainy surface hides dither", Use::TiledSurface, {128, 64}, Content::Grainy, readsPixels, Format::Rgb565, true},
         {"and a smooth surface would band", Use::Surface, {128, 64}, Content::Smooth, readsPixels, Format::Rgba, true},
@@ -97,8 +98,8 @@ TEST(PackedTexture, TakesTheSmallestFormatAndOnlyTheMipmapsThatCanBeDrawn) {
         {"a backdrop is drawn at about its size and hides dither", Use::Picture, {1000, 400}, Content::Smooth, readsBlocks, Format::Rgb565, false},
         {"a backdrop with clear parts keeps them", Use::Picture, {1000, 400}, Content::Clear, readsBlocks, Format::Rgba, false},
         {"lettering is drawn at every size", Use::Picture, {1000, 400}, Content::Grey, readsBlocks, Format::Grey, true},
-        {"the sky is never drawn smaller", Use::Sky, {256, 64}, Content::Smooth, readsBlocks, Format::Rgba, false},
-        {"a grainy sky is dithered, never blocked", Use::Sky, {256, 64}, Content::Grainy, readsBlocks, Format::Rgb565, false},
+        {"the sky is never drawn smaller, and never blocked", Use::Sky, {1024, 512}, Content::Smooth, readsBlocks, Format::Rgb565, false},
+        {"a sky with clear parts keeps them", Use::Sky, {256, 64}, Content::Clear, readsBlocks, Format::Rgba, false},
     };
     // clang-format on
     for (const Case& test : cases) {

@@ -17,8 +17,8 @@ constexpr std::size_t fewestPixelsToPack = 4096;
 /// Dithering hides in a surface whose neighbouring pixels differ by this much on average.
 constexpr std::size_t grainThatHidesDither = 2;
 /// The driver takes longer to read blocks than pixels, for every pixel drawn. Large textures save
-/// the most by them; the small ones, leaves and trims, are drawn all over the screen.
-constexpr std::size_t fewestPixelsInBlocks = 500'000;
+/// the most by them; the small ones, bark, stone and trims, are drawn all over the screen.
+constexpr std::size_t fewestPixelsInBlocks = 400'000;
 /// A picture this large is a backdrop or a panel, drawn at about its own size.
 constexpr std::size_t fewestPixelsWithoutMipmaps = 400'000;
 
@@ -37,14 +37,16 @@ Format ChooseFormat(const Image& image, Texture::Use use, PackedTexture::Device 
     if (std::ranges::all_of(pixels, [](Color32 p) { return p.r == p.g && p.g == p.b; }))
         return opaque ? Format::Grey : Format::GreyAlpha;
     // A model's surface is lit, shaded and seldom seen at its full size, so the blocks' small
-    // errors never show; the interface and the sky are seen as they are, and kept exact.
+    // errors never show. The interface and the sky are seen as they are.
     const bool isOnModel = use == Texture::Use::Surface || use == Texture::Use::TiledSurface;
     if (isOnModel && opaque && device.readsBlocks && pixels.size() >= fewestPixelsInBlocks)
         return Format::Blocks;
-    // A painted backdrop is as busy as a grainy surface, and larger than the screen.
+    // Dither is lost in a painted backdrop or sky, which fill the screen, and in a grainy
+    // surface; it shows in the interface's small pictures of flat colour.
     const bool isBackdrop =
         use == Texture::Use::Picture && pixels.size() >= fewestPixelsWithoutMipmaps;
-    const bool hidesDither = isBackdrop || (use != Texture::Use::Picture && IsGrainy(pixels));
+    const bool hidesDither = isBackdrop || use == Texture::Use::Sky ||
+                             (use != Texture::Use::Picture && IsGrainy(pixels));
     return opaque && hidesDither ? Format::Rgb565 : Format::Rgba;
 }
 
