@@ -8,6 +8,7 @@
 #include <netdb.h>
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -44,6 +45,27 @@ std::string FailureOf(const HttpRequest& request, const HttpOptions& options = {
 
 bool Await(WebClient& client, const WebRequest& request) {
     return AwaitNetwork([&] { client.Poll(); }, [&] { return request.IsDone(); });
+}
+
+bool IsCurlMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("/libcurl") != std::string::npos)
+            return true;
+    return false;
+}
+
+/// Taken before any test runs, to tell a build that links libcurl from a test that loaded it.
+const bool curlMappedAtStart = IsCurlMapped();
+
+TEST(CurlWebClient, LoadsLibcurlOnlyWhenItFirstGoesOnline) {
+    ASSERT_FALSE(curlMappedAtStart) << "libcurl is linked, and so mapped from the start";
+    if (IsCurlMapped())
+        GTEST_SKIP() << "Another test in this process went online first";
+    const CurlWebClient client;
+    EXPECT_FALSE(IsCurlMapped());
+    EXPECT_EQ(EscapeUrl("a b"), "a%20b");
+    EXPECT_TRUE(IsCurlMapped());
 }
 
 TEST(Url, FindsTheHostThatWouldBeContacted) {
