@@ -123,6 +123,34 @@ TEST(PackedTexture, TakesTheSmallestFormatAndOnlyTheMipmapsThatCanBeDrawn) {
     }
 }
 
+TEST(PackedTexture, EachMipmapIsTheMeanOfTheFourPixelsAboveIt) {
+    // Odd on one side: the halves are made from the pixels two by two, and the last column is left.
+    const PixelSize size{63, 32};
+    Image image(size);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            image.At(x, y) = {static_cast<unsigned char>(x * 4), static_cast<unsigned char>(y * 8),
+                              static_cast<unsigned char>((x + y) % 3 * 100), 255};
+    const PackedTexture packed(Encode(image, Use::Surface), readsBlocks);
+    ASSERT_EQ(packed.format, Format::Rgba);
+    ASSERT_GE(packed.levels.size(), 2U);
+    const auto& [halfSize, half] = packed.levels[1];
+    ASSERT_EQ(halfSize, (PixelSize{31, 16}));
+    for (int y = 0; y < halfSize.height; ++y) {
+        for (int x = 0; x < halfSize.width; ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                int sum = 0;
+                for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+                    sum += reinterpret_cast<const unsigned char*>(
+                        &image.At(2 * x + dx, 2 * y + dy))[channel];
+                const auto read =
+                    std::to_integer<int>(half[(y * halfSize.width + x) * 4 + channel]);
+                EXPECT_EQ(read, (sum + 2) / 4) << x << "," << y << " channel " << channel;
+            }
+        }
+    }
+}
+
 /// Reads one pixel of a block of 8 bytes: two colours in 5, 6 and 5 bits, then two bits a pixel
 /// that pick either colour or a third or two thirds of the way between them.
 Color32 ReadBlockPixel(std::span<const std::byte> block, int x, int y) {

@@ -163,7 +163,8 @@ PackedTexture::PackedTexture(const Texture& texture, Device device) {
     const bool isBackdrop = texture.GetUse() == Texture::Use::Picture && !isLettering &&
                             level.Pixels().size() >= fewestPixelsWithoutMipmaps;
     const bool isNeverSmaller = isBackdrop || texture.GetUse() == Texture::Use::Sky;
-    // One level at a time, so that no more than two are held in full colour.
+    // One level at a time, each halved where the one before lay, so that a texture being packed
+    // holds little more than its largest level.
     while (true) {
         levels.push_back({level.Size(), Pack(level, format)});
         if (isNeverSmaller || level.Pixels().size() == 1)
