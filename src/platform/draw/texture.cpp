@@ -26,22 +26,21 @@ std::optional<Image> Decode(const std::string& encoded, const std::filesystem::p
     return Image::Decode(bytes.view());
 }
 
+PixelSize MeasureOrThrow(std::string_view encoded) {
+    const auto measured = Image::Measure(encoded);
+    if (!measured)
+        throw std::runtime_error("not a PNG or JPEG picture");
+    return *measured;
+}
+
 } // namespace
 
 Texture::Texture(std::string name, std::string encoded, Use use)
-    : name(std::move(name)), encoded(std::move(encoded)), use(use) {
-    const auto measured = Image::Measure(this->encoded);
-    if (!measured)
-        throw std::runtime_error("not a PNG or JPEG picture");
-    size = *measured;
-}
+    : name(std::move(name)), encoded(std::move(encoded)), size(MeasureOrThrow(this->encoded)),
+      use(use) {}
 
 Texture::Texture(std::string name, const std::string& encoded, std::filesystem::path file, Use use)
-    : Texture(std::move(name), encoded, use) {
-    this->encoded.clear();
-    this->encoded.shrink_to_fit();
-    this->file = std::move(file);
-}
+    : name(std::move(name)), file(std::move(file)), size(MeasureOrThrow(encoded)), use(use) {}
 
 Texture::Texture(Image pixels) : size(pixels.Size()) {
     image = Ready(std::move(pixels));
