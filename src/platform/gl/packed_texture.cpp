@@ -22,6 +22,10 @@ constexpr std::size_t fewestPixelsInBlocks = 400'000;
 /// A picture this large is a backdrop or a panel, drawn at about its own size.
 constexpr std::size_t fewestPixelsWithoutMipmaps = 400'000;
 
+bool IsBackdrop(Texture::Use use, std::size_t pixelCount) {
+    return use == Texture::Use::Picture && pixelCount >= fewestPixelsWithoutMipmaps;
+}
+
 bool IsGrainy(std::span<const Color32> pixels) {
     std::size_t difference = 0;
     for (std::size_t i = 1; i < pixels.size(); ++i)
@@ -43,9 +47,7 @@ Format ChooseFormat(const Image& image, Texture::Use use, PackedTexture::Device 
         return Format::Blocks;
     // Dither is lost in a painted backdrop or sky, which fill the screen, and in a grainy
     // surface; it shows in the interface's small pictures of flat colour.
-    const bool isBackdrop =
-        use == Texture::Use::Picture && pixels.size() >= fewestPixelsWithoutMipmaps;
-    const bool hidesDither = isBackdrop || use == Texture::Use::Sky ||
+    const bool hidesDither = IsBackdrop(use, pixels.size()) || use == Texture::Use::Sky ||
                              (use != Texture::Use::Picture && IsGrainy(pixels));
     return opaque && hidesDither ? Format::Rgb565 : Format::Rgba;
 }
@@ -160,9 +162,9 @@ PackedTexture::PackedTexture(const Texture& texture, Device device) {
     format = ChooseFormat(level, texture.GetUse(), device);
     // The grey ones are lettering, which is drawn at every size.
     const bool isLettering = format == Format::Grey || format == Format::GreyAlpha;
-    const bool isBackdrop = texture.GetUse() == Texture::Use::Picture && !isLettering &&
-                            level.Pixels().size() >= fewestPixelsWithoutMipmaps;
-    const bool isNeverSmaller = isBackdrop || texture.GetUse() == Texture::Use::Sky;
+    const bool isNeverSmaller =
+        (!isLettering && IsBackdrop(texture.GetUse(), level.Pixels().size())) ||
+        texture.GetUse() == Texture::Use::Sky;
     // One level at a time, each halved where the one before lay, so that a texture being packed
     // holds little more than its largest level.
     while (true) {
