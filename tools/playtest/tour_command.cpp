@@ -1,12 +1,39 @@
+#include "game/persistent.h"
 #include "platform/storage/sqlite_storage.h"
 #include "platform/storage/temporary_folder.h"
 #include "playtest/commands.h"
 #include "playtest/player/campaign.h"
+#include "playtest/player/tour_figures.h"
 #include "scenes/registry.h"
 
 #include <cstdio>
+#include <fstream>
 
 namespace fangrove {
+
+namespace {
+
+/// Compares the tour with the figures that the balance page gives for it, if any.
+void CheckAgainstBalancePage(const TourFigures& actual, const TourKind& kind) {
+    std::ifstream page(balancePagePath);
+    if (!page)
+        throw std::runtime_error(fmt::format("Cannot read {}", balancePagePath));
+    const auto expected = FindExpectedTour(page, kind);
+    if (!expected) {
+        fmt::print("{} gives no figures for seed {} with the {} interface in release {}: they are "
+                   "not checked\n",
+                   balancePage, kind.seed, kind.useMeshGUI ? "mesh" : "immediate", kind.release);
+        return;
+    }
+    const auto faults = CompareWithExpected(actual, *expected);
+    for (const auto& fault : faults)
+        fmt::print(stderr, "{}\n", fault);
+    if (!faults.empty())
+        throw std::runtime_error(
+            fmt::format("The tour is far from what {} gives for it", balancePage));
+}
+
+} // namespace
 
 void RunTour(Arguments& arguments) {
     const auto seed = static_cast<std::uint32_t>(arguments.TakeNumber("--seed", 1));
@@ -26,8 +53,12 @@ void RunTour(Arguments& arguments) {
     });
 
     const double taken = stopwatch.Lap();
-    fmt::print("Simulated {:.0f} s of play in {:.1f} s ({:.0f}x real time)\n", Time::Now(), taken,
-               Time::Now() / taken);
+    const TourFigures figures{.playSeconds = Time::Now(), .coins = Persistent::GetMoney()};
+    fmt::print("Simulated {:.0f} s of play in {:.1f} s ({:.0f}x real time), ending with {} coins\n",
+               figures.playSeconds, taken, figures.playSeconds / taken, figures.coins);
+    CheckAgainstBalancePage(figures, {.seed = seed,
+                                      .useMeshGUI = settings.useMeshGUI,
+                                      .release = static_cast<int>(settings.build.release)});
 }
 
 } // namespace fangrove
