@@ -4,6 +4,9 @@
 #include "platform/storage/temporary_folder.h"
 #include "scenes/registry.h"
 #include "support/test_runtime.h"
+#include "views/achievements/fangrove_achievement_system.h"
+#include "views/engine/table_view_impl.h"
+#include "views/engine/view_impl.h"
 
 #include <gmock/gmock.h>
 
@@ -46,6 +49,21 @@ std::optional<std::string> Half(std::string bytes) {
 
 std::optional<std::string> Missing(const std::string&) {
     return std::nullopt;
+}
+
+/// The texture that a view's background shows, or none when it has not been built.
+const Texture* Shown(ui::View& view) {
+    const auto& renderer = dynamic_cast<const ViewImpl&>(*view.getImpl()).Object().Get<Renderer>();
+    return renderer.mesh ? renderer.SharedMaterial()->texture.get() : nullptr;
+}
+
+bool IsPlaceholder(const Texture* texture) {
+    return texture && texture->Width() == 2 && texture->Height() == 2;
+}
+
+/// A picture of the assets.
+bool IsInstalled(const Texture* texture) {
+    return texture && !IsPlaceholder(texture);
 }
 
 /// Links to the game's assets, so that one can be damaged without copying the rest.
@@ -158,13 +176,64 @@ TEST_F(DamagedInstall, StopsOpeningTheAchievementListWithOneLineNamingTheViewFil
              return ReplaceAll(text, "\"rotated\": false", "\"rotated\": true");
          },
          list},
-        {"interface/achievements/atlas.png", Missing, list},
         {"interface/achievements/atlas.png", Half, list},
         {"interface/achievements/caught10.png", Half, list},
-        {"interface/achievements/SharedExitButton.png", Missing, list},
     };
     for (const Damage& damage : damages)
         ExpectOneLineNaming(damage);
+}
+
+TEST_F(DamagedInstall, OpensTheAchievementListWithAPictureOrTheAtlasMissingAndLeavesIt) {
+    using List = FangroveAchievementSystem;
+    const auto row = [](int index) -> ui::TableDialogCell& {
+        return dynamic_cast<ui::TableDialogCell&>(
+            *Scene::Find<TableViewImpl>()->getCellAtRow(index));
+    };
+    const auto closeButton = [](const List& list) {
+        return Shown(*list.Overview().headerCloseButton);
+    };
+    const struct {
+        const char* file;
+        const char* logged;
+        std::function<bool(const List&)> shows;
+    } missing[] = {
+        {"interface/achievements/caught10.png",
+         "Warning: Does not exist ( interface/achievements/caught10 )",
+         [&](const List&) { return IsPlaceholder(Shown(*row(0).icon)); }},
+        {"interface/achievements/AchievementCellBack.png",
+         "Warning: Does not exist ( interface/achievements/AchievementCellBack )",
+         [&](const List&) { return IsPlaceholder(Shown(*row(1).background)); }},
+        {"interface/achievements/SharedExitButton.png",
+         "Warning: Does not exist ( interface/achievements/SharedExitButton )",
+         [&](const List& list) { return IsPlaceholder(closeButton(list)); }},
+        // The views that show atlas sprites draw from no texture, and the others as ever.
+        {"interface/achievements/atlas.png",
+         "Cannot find texturePackerConfigName: interface/achievements/atlas",
+         [&](const List& list) {
+             return IsInstalled(closeButton(list)) && Shown(*list.Overview().headerTitle);
+         }},
+        // Those views are not built, so the title has no text, and the others are drawn.
+        {"interface/achievements/atlas.json",
+         "Could not find Texture Packer json config file in Resources folder: "
+         "interface/achievements/atlas",
+         [&](const List& list) {
+             return !Shown(*list.Overview().headerTitle) && IsInstalled(closeButton(list)) &&
+                    IsInstalled(Shown(*row(0).icon));
+         }},
+    };
+    for (const auto& [file, logged, shows] : missing) {
+        Install({file, Missing});
+        TestRuntime game({.assets = path / "assets"});
+        RegisterScenes({.build = BuildSettings::Offline(Release::Android_Play_Pro_DontOverride)});
+        game.runtime.Open(Game::GetAchievementsName());
+        game.RunFrames(2);
+        ASSERT_EQ(Scene::Name(), Game::GetAchievementsName()) << file;
+        EXPECT_GE(game.log.Count(logged), 1) << file;
+        const List& list = *Scene::Find<List>();
+        EXPECT_TRUE(shows(list)) << file;
+        game.Click(list.CloseButtonRect().Center());
+        EXPECT_EQ(Scene::Name(), Game::GetStatsName()) << file;
+    }
 }
 
 } // namespace

@@ -241,6 +241,21 @@ TEST_F(Meshes, AreRebuiltOnlyAfterAChangeToThemOrAnAncestor) {
     EXPECT_EQ(RendererOf(view).mesh->LocalBounds().Min().x, 7);
 }
 
+TEST_F(Meshes, AreNotBuiltFromASpriteThatTheAtlasLacks) {
+    ui::View& view = Add(*root, Frame::make(0, 0, 50, 50));
+    view.setColor(1, 1, 1, 1);
+    const MeshPtr built = RendererOf(view).mesh;
+    ASSERT_TRUE(built);
+
+    RectMesh(view).atlasSpriteName = "missing.png";
+    RectMesh(view).text = "Hi";
+    EXPECT_NO_THROW(view.setColor(1, 0, 0, 1));
+    root->setPosition(7, 0);
+    RunFrames();
+    EXPECT_EQ(RendererOf(view).mesh, built);
+    EXPECT_EQ(log.Count("has no picture \"missing.png\""), 2);
+}
+
 TEST_F(Meshes, ShowAPictureUntintedAndLeaveTheAtlasAlone) {
     const TexturePtr atlas = engine->atlas->material->texture;
     auto& view = Add<ui::ImageView>(*root, Frame::make(0, 0, 32, 32));
@@ -251,7 +266,8 @@ TEST_F(Meshes, ShowAPictureUntintedAndLeaveTheAtlasAlone) {
     EXPECT_EQ(engine->atlas->material->texture, atlas);
 
     view.setBackgroundImage("missing.png");
-    EXPECT_EQ(RendererOf(view).SharedMaterial()->texture->Width(), 2);
+    const Texture& placeholder = *RendererOf(view).SharedMaterial()->texture;
+    EXPECT_EQ((PixelSize{placeholder.Width(), placeholder.Height()}), (PixelSize{2, 2}));
     EXPECT_EQ(log.Count("Warning: Does not exist ( NotFound )"), 1);
 
     const auto sized = ui::alloc<ui::ImageView>();

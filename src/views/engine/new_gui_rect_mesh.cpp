@@ -1,6 +1,7 @@
 #include "views/engine/new_gui_rect_mesh.h"
 
 #include "platform/assets/assets.h"
+#include "platform/core/guard.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/draw/gui.h"
@@ -84,13 +85,19 @@ void NewGUIRectMesh::UseAtlas(AtlasLoader& atlas) {
 
 void NewGUIRectMesh::SetTintColor(Color color) {
     tintColor = Color32::From(color);
-    UpdateMesh();
+    Rebuild();
 }
 
 void NewGUIRectMesh::SetMeshAlpha(float value) {
     alpha = value;
     Log::Info("Setting mesh alpha to: {}", value);
-    UpdateMesh();
+    Rebuild();
+}
+
+void NewGUIRectMesh::Rebuild() {
+    // As at the end of a frame, a sprite missing from the atlas ends only this build, so the view
+    // that changed colour is still made and shown.
+    Guard(Name(), [this] { UpdateMesh(); });
 }
 
 void NewGUIRectMesh::LoadResourceSprite(std::string_view filename) {

@@ -34,7 +34,7 @@ public:
 
     void UseAtlas(AtlasLoader& atlas);
     void SetText(std::string_view value) { text = value; }
-    // These two rebuild at once.
+    // These two rebuild at once, logging a failure rather than passing it on.
     void SetTintColor(Color color);
     void SetMeshAlpha(float value);
 
@@ -58,6 +58,7 @@ private:
     void LateUpdate() override;
     void OnGUI() override;
 
+    void Rebuild();
     Rect BackgroundUVRect();
     void AddBackground(MeshData& mesh, Rect uv);
     void AddText(MeshData& mesh) const;

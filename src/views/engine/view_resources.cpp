@@ -44,10 +44,11 @@ void CheckLayout(const std::string& file) {
     }
 }
 
-/// Every picture of the description must lie within the texture.
-void CheckAtlas(const std::string& file, const Texture& texture) {
+/// Every picture of the description must lie within the texture, when there is one. Without it
+/// the atlas still reads its description, so that must be whole too.
+void CheckAtlas(const std::string& file, const Texture* texture) {
     const std::string text = Assets::LoadText(file);
-    const Vec2 size(texture.Width(), texture.Height());
+    const Vec2 size = texture ? Vec2(texture->Width(), texture->Height()) : Vec2(0);
     std::optional<AtlasLoader::Table> table;
     try {
         table = AtlasLoader::ParseDescription(text, size);
@@ -66,6 +67,8 @@ void CheckAtlas(const std::string& file, const Texture& texture) {
         }
         Damaged(file, "it is not a JSON object");
     }
+    if (!texture)
+        return;
     for (const auto& [name, picture] : *table) {
         const Rect occupied = picture.Occupied();
         if (occupied.x < 0 || occupied.y < 0 || occupied.XMax() > size.x ||
@@ -75,24 +78,31 @@ void CheckAtlas(const std::string& file, const Texture& texture) {
     }
 }
 
-std::string WithFileType(std::string_view path, std::string_view fallback,
-                         std::span<const std::string_view> types) {
+std::optional<std::string> WithFileType(std::string_view path,
+                                        std::span<const std::string_view> types) {
     for (const std::string_view type : types)
         if (std::string file = std::string(path) + std::string(type); Assets::Exists(file))
             return file;
-    return std::string(path) + std::string(fallback);
+    return std::nullopt;
+}
+
+/// A missing picture or description is left to the views, which warn of it and go on: a picture
+/// shows as the placeholder, and a view whose atlas sprite cannot be found is not built.
+void AddIfPresent(std::vector<std::string>& files, std::string file) {
+    if (Assets::Exists(file))
+        files.push_back(std::move(file));
 }
 
 } // namespace
 
 std::vector<TexturePtr> CheckViewResources(std::string_view indexFile, std::string_view atlasName) {
     const ResourceIndex index{Assets::LoadText(indexFile)};
-    const std::string atlasPicture = WithFileType(atlasName, ".png", pictureTypes);
-    const std::string atlasDescription =
-        FindTextResource(atlasName).value_or(std::string(atlasName) + std::string(descriptionType));
-
-    std::vector<std::string> pictures{atlasPicture};
-    std::vector<std::string> descriptions{atlasDescription};
+    std::vector<std::string> pictures;
+    std::vector<std::string> descriptions;
+    if (std::optional<std::string> atlasPicture = WithFileType(atlasName, pictureTypes))
+        pictures.push_back(std::move(*atlasPicture));
+    if (std::optional<std::string> atlasDescription = FindTextResource(atlasName))
+        descriptions.push_back(std::move(*atlasDescription));
     int line = 0;
     for (std::string& file : index.Files()) {
         ++line;
@@ -102,9 +112,9 @@ std::vector<TexturePtr> CheckViewResources(std::string_view indexFile, std::stri
         if (file.ends_with(layoutType))
             CheckLayout(file);
         else if (IsPicture(file))
-            pictures.push_back(std::move(file));
+            AddIfPresent(pictures, std::move(file));
         else if (file.ends_with(descriptionType))
-            descriptions.push_back(std::move(file));
+            AddIfPresent(descriptions, std::move(file));
         else
             Assets::LoadText(file);
     }
@@ -122,7 +132,9 @@ std::vector<TexturePtr> CheckViewResources(std::string_view indexFile, std::stri
             return WithoutFileType(texture->Name()) == stem;
         });
         if (picture != decoded.end())
-            CheckAtlas(description, **picture);
+            CheckAtlas(description, picture->get());
+        else if (stem == atlasName)
+            CheckAtlas(description, nullptr);
         else
             Assets::LoadText(description);
     }
