@@ -50,7 +50,7 @@ protected:
 
 TEST_F(OnlineTest, DeliversEveryEventInOrderAfterAskingForAnIdOnce) {
     const auto event = [](int typeId, const std::string& parameters = "") {
-        return MakerServer::Event(typeId, parameters, "7%26x");
+        return MakerServer::Event(typeId, parameters, "7%26x%0D%0A");
     };
     server.Answer(MakerServer::userIdPath, Ok("7&x\r\n"));
     Start(server.Settings());
@@ -86,7 +86,7 @@ TEST_F(OnlineTest, DeliversEveryEventInOrderAfterAskingForAnIdOnce) {
                           event(17), event(18), event(19), event(20), event(21)}));
     EXPECT_THAT(server.Queries(MakerServer::userIdPath),
                 ElementsAre("version=2.0%20beta&edition=Pro&platform=Unknown"));
-    EXPECT_EQ(Prefs::GetString("ServerLog2UserIdKey"), "7&x");
+    EXPECT_EQ(Prefs::GetString("ServerLog2UserIdKey"), "7&x\r\n");
     EXPECT_THAT(Scene::FindAll<ServerLog>(), SizeIs(1));
     EXPECT_THAT(log.errors, IsEmpty());
 }
@@ -122,8 +122,9 @@ TEST_F(OnlineTest, NeverStoresAnErrorPageAsTheIdAndDropsTheEvents) {
     EXPECT_THAT(server.Events(), IsEmpty());
 }
 
-// Anything but a short printable token is no id: kept, it grew the save and every later request.
-TEST(UserIdTest, ARepliedIdIsTakenOnlyWhenShortAndPrintableAndAStoredOneOnlyThen) {
+// The id is the whole reply as it came, line ends and all. A reply too long for an id, or with a
+// byte that is neither printable nor a line end, is none: kept, it grew the save and every request.
+TEST(UserIdTest, ARepliedIdIsTakenWholeWhenShortAndPrintableAndAStoredOneOnlyThen) {
     std::string garbage;
     for (int i = 0; i < 5000; ++i)
         garbage += static_cast<char>(i * 131 % 256);
@@ -136,13 +137,22 @@ TEST(UserIdTest, ARepliedIdIsTakenOnlyWhenShortAndPrintableAndAStoredOneOnlyThen
         /// Empty when the reply must be refused.
         std::string taken;
     };
+    const std::string longestWithLineEnds = "\r\n" + std::string(61, 'k') + "\n";
     const Case cases[] = {
         {"", huge, ""},
         {"", garbage, ""},
+        {"", longest, longest},
         {"", longest + "k", ""},
-        {"", "7 8", ""},
-        {"", "<h1>\n</h1>", ""},
-        {"", "\r\n" + longest + "\n", longest},
+        {"", longestWithLineEnds, longestWithLineEnds},
+        {"", longest + "\n", ""},
+        {"", "abc\n", "abc\n"},
+        // The first and last printable characters, and the bytes just past them.
+        {"", " 7 ~", " 7 ~"},
+        {"", "7\x1F", ""},
+        {"", "7\x7F", ""},
+        {"", "7\t8", ""},
+        {"", std::string("7\0", 2), ""},
+        {"", "7\xC3\xA9", ""},
         {huge, "8", "8"},
         {"7\t", "8", "8"},
         // What the server sent to an earlier build stays the id that it knows.
