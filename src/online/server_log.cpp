@@ -99,17 +99,23 @@ void ServerLog::OnCreate() {
 }
 
 Routine ServerLog::RequestUserId() {
-    const std::string url = serverAddress + "/UserId.php?" + BuildQuery();
-    const auto request = Application::Web().Get(url);
-    while (!request->IsDone())
-        co_await NextFrame();
-
-    std::optional<std::string> error = request->Error();
-    if (!error) {
-        const std::string reply = request->Text();
-        userid = ReadUserId(reply);
-        if (!userid)
-            error = fmt::format("the reply of {} bytes is not a user id", reply.size());
+    std::string url = serverAddress + "/UserId.php";
+    std::optional<std::string> error;
+    // Whatever fails, before the request is sent or after, the events must not wait for an id.
+    try {
+        url += "?" + BuildQuery();
+        const auto request = Application::Web().Get(url);
+        while (!request->IsDone())
+            co_await NextFrame();
+        error = request->Error();
+        if (!error) {
+            const std::string reply = request->Text();
+            userid = ReadUserId(reply);
+            if (!userid)
+                error = fmt::format("the reply of {} bytes is not a user id", reply.size());
+        }
+    } catch (const std::exception& failure) {
+        error = failure.what();
     }
     if (error) {
         userid.reset();

@@ -4,9 +4,12 @@
 #include "online/server_log.h"
 #include "platform/storage/sqlite_storage.h"
 #include "platform/storage/temporary_folder.h"
+#include "platform/web/curl_library.h"
+#include "platform/web/http.h"
 #include "platform/web/url.h"
 #include "scenes/controller.h"
 #include "scenes/maker_server.h"
+#include "support/restore.h"
 #include "support/test_runtime.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +123,26 @@ TEST_F(OnlineTest, NeverStoresAnErrorPageAsTheIdAndDropsTheEvents) {
     EXPECT_FALSE(Prefs::Has("ServerLog2UserIdKey"));
     EXPECT_EQ(log.Count("Dropping log messge: No userid obtained!"), 2);
     EXPECT_THAT(server.Events(), IsEmpty());
+}
+
+// The id request fails here before it is sent: escaping its query needs libcurl.
+TEST_F(OnlineTest, WithoutTheWebLibraryLogsOneErrorAndDropsEveryEvent) {
+    const Restore file(CurlLibrary::file);
+    CurlLibrary::file = "libcurl-missing.so.4";
+    ASSERT_THROW(Curl(), HttpError) << "libcurl was loaded before the test";
+    Start(server.Settings());
+    ServerLog::LogLevelLost();
+    ServerLog::LogClickedPlayButton();
+    RunSeconds(1);
+    ServerLog::LogLevelWon(1);
+    RunSeconds(1);
+
+    EXPECT_THAT(log.errors, ElementsAre(StartsWith("Fetching userid from " + server.Address() +
+                                                   "/metrics2/UserId.php failed with error "
+                                                   "Cannot go online without libcurl-missing")));
+    EXPECT_EQ(log.Count("Dropping log messge: No userid obtained!"), 3);
+    EXPECT_FALSE(Prefs::Has(ServerLog::ServerLogUserIdKey));
+    EXPECT_THAT(server.Targets(), IsEmpty());
 }
 
 // The id is the whole reply as it came, line ends and all. A reply too long for an id, or with a
