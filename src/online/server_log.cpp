@@ -14,21 +14,17 @@ namespace fangrove {
 namespace {
 
 constexpr float sendDelay = 0.5F;
-/// Longer than any id the server hands out. A longer reply is not an id, and kept as one it would
-/// grow the save and every request after it.
+/// Longer than any id that the server hands out, line ends and all. A longer reply is not an id,
+/// and kept as one it would grow the save and every request after it.
 constexpr std::size_t longestUserId = 64;
 
-/// The user id that a reply holds: its text with the line ends trimmed, when that is a short run of
-/// printable characters. The empty reply stands for an id that is still to come.
+/// The user id that a reply holds: the whole reply as it came, when it is short and holds nothing
+/// but printable characters and line ends. The empty reply stands for an id that is still to come.
 std::optional<std::string> ReadUserId(std::string_view reply) {
-    const std::size_t first = reply.find_first_not_of("\r\n");
-    if (first == std::string_view::npos)
-        return std::string();
-    const std::string_view id = reply.substr(first, reply.find_last_not_of("\r\n") + 1 - first);
-    if (id.size() > longestUserId ||
-        !std::ranges::all_of(id, [](char c) { return c > ' ' && c < '\x7F'; }))
+    const auto fits = [](char c) { return (c >= ' ' && c <= '~') || c == '\r' || c == '\n'; };
+    if (reply.size() > longestUserId || !std::ranges::all_of(reply, fits))
         return std::nullopt;
-    return std::string(id);
+    return std::string(reply);
 }
 
 struct ParameterText {
@@ -103,17 +99,23 @@ void ServerLog::OnCreate() {
 }
 
 Routine ServerLog::RequestUserId() {
-    const std::string url = serverAddress + "/UserId.php?" + BuildQuery();
-    const auto request = Application::Web().Get(url);
-    while (!request->IsDone())
-        co_await NextFrame();
-
-    std::optional<std::string> error = request->Error();
-    if (!error) {
-        const std::string reply = request->Text();
-        userid = ReadUserId(reply);
-        if (!userid)
-            error = fmt::format("the reply of {} bytes is not a user id", reply.size());
+    std::string url = serverAddress + "/UserId.php";
+    std::optional<std::string> error;
+    // Whatever fails, before the request is sent or after, the events must not wait for an id.
+    try {
+        url += "?" + BuildQuery();
+        const auto request = Application::Web().Get(url);
+        while (!request->IsDone())
+            co_await NextFrame();
+        error = request->Error();
+        if (!error) {
+            const std::string reply = request->Text();
+            userid = ReadUserId(reply);
+            if (!userid)
+                error = fmt::format("the reply of {} bytes is not a user id", reply.size());
+        }
+    } catch (const std::exception& failure) {
+        error = failure.what();
     }
     if (error) {
         userid.reset();

@@ -4,9 +4,12 @@
 #include "online/server_log.h"
 #include "platform/storage/sqlite_storage.h"
 #include "platform/storage/temporary_folder.h"
+#include "platform/web/curl_library.h"
+#include "platform/web/http.h"
 #include "platform/web/url.h"
 #include "scenes/controller.h"
 #include "scenes/maker_server.h"
+#include "support/restore.h"
 #include "support/test_runtime.h"
 
 #include <gmock/gmock.h>
@@ -50,7 +53,7 @@ protected:
 
 TEST_F(OnlineTest, DeliversEveryEventInOrderAfterAskingForAnIdOnce) {
     const auto event = [](int typeId, const std::string& parameters = "") {
-        return MakerServer::Event(typeId, parameters, "7%26x");
+        return MakerServer::Event(typeId, parameters, "7%26x%0D%0A");
     };
     server.Answer(MakerServer::userIdPath, Ok("7&x\r\n"));
     Start(server.Settings());
@@ -86,7 +89,7 @@ TEST_F(OnlineTest, DeliversEveryEventInOrderAfterAskingForAnIdOnce) {
                           event(17), event(18), event(19), event(20), event(21)}));
     EXPECT_THAT(server.Queries(MakerServer::userIdPath),
                 ElementsAre("version=2.0%20beta&edition=Pro&platform=Unknown"));
-    EXPECT_EQ(Prefs::GetString("ServerLog2UserIdKey"), "7&x");
+    EXPECT_EQ(Prefs::GetString("ServerLog2UserIdKey"), "7&x\r\n");
     EXPECT_THAT(Scene::FindAll<ServerLog>(), SizeIs(1));
     EXPECT_THAT(log.errors, IsEmpty());
 }
@@ -122,8 +125,29 @@ TEST_F(OnlineTest, NeverStoresAnErrorPageAsTheIdAndDropsTheEvents) {
     EXPECT_THAT(server.Events(), IsEmpty());
 }
 
-// Anything but a short printable token is no id: kept, it grew the save and every later request.
-TEST(UserIdTest, ARepliedIdIsTakenOnlyWhenShortAndPrintableAndAStoredOneOnlyThen) {
+// The id request fails here before it is sent: escaping its query needs libcurl.
+TEST_F(OnlineTest, WithoutTheWebLibraryLogsOneErrorAndDropsEveryEvent) {
+    const Restore file(CurlLibrary::file);
+    CurlLibrary::file = "libcurl-missing.so.4";
+    ASSERT_THROW(Curl(), HttpError) << "libcurl was loaded before the test";
+    Start(server.Settings());
+    ServerLog::LogLevelLost();
+    ServerLog::LogClickedPlayButton();
+    RunSeconds(1);
+    ServerLog::LogLevelWon(1);
+    RunSeconds(1);
+
+    EXPECT_THAT(log.errors, ElementsAre(StartsWith("Fetching userid from " + server.Address() +
+                                                   "/metrics2/UserId.php failed with error "
+                                                   "Cannot go online without libcurl-missing")));
+    EXPECT_EQ(log.Count("Dropping log messge: No userid obtained!"), 3);
+    EXPECT_FALSE(Prefs::Has(ServerLog::ServerLogUserIdKey));
+    EXPECT_THAT(server.Targets(), IsEmpty());
+}
+
+// The id is the whole reply as it came, line ends and all. A reply too long for an id, or with a
+// byte that is neither printable nor a line end, is none: kept, it grew the save and every request.
+TEST(UserIdTest, ARepliedIdIsTakenWholeWhenShortAndPrintableAndAStoredOneOnlyThen) {
     std::string garbage;
     for (int i = 0; i < 5000; ++i)
         garbage += static_cast<char>(i * 131 % 256);
@@ -136,13 +160,22 @@ TEST(UserIdTest, ARepliedIdIsTakenOnlyWhenShortAndPrintableAndAStoredOneOnlyThen
         /// Empty when the reply must be refused.
         std::string taken;
     };
+    const std::string longestWithLineEnds = "\r\n" + std::string(61, 'k') + "\n";
     const Case cases[] = {
         {"", huge, ""},
         {"", garbage, ""},
+        {"", longest, longest},
         {"", longest + "k", ""},
-        {"", "7 8", ""},
-        {"", "<h1>\n</h1>", ""},
-        {"", "\r\n" + longest + "\n", longest},
+        {"", longestWithLineEnds, longestWithLineEnds},
+        {"", longest + "\n", ""},
+        {"", "abc\n", "abc\n"},
+        // The first and last printable characters, and the bytes just past them.
+        {"", " 7 ~", " 7 ~"},
+        {"", "7\x1F", ""},
+        {"", "7\x7F", ""},
+        {"", "7\t8", ""},
+        {"", std::string("7\0", 2), ""},
+        {"", "7\xC3\xA9", ""},
         {huge, "8", "8"},
         {"7\t", "8", "8"},
         // What the server sent to an earlier build stays the id that it knows.

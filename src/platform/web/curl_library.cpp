@@ -4,13 +4,8 @@
 
 #include <dlfcn.h>
 
-#include <string>
-
 namespace fangrove {
 namespace {
-
-/// The name that every build of libcurl's current interface is installed under.
-constexpr const char* libraryName = "libcurl.so.4";
 
 class Loader {
 public:
@@ -20,7 +15,7 @@ public:
     void operator()(Function& function, const char* name) const {
         function = reinterpret_cast<Function>(dlsym(handle, name));
         if (!function)
-            throw HttpError(std::string(libraryName) + " lacks " + name);
+            throw HttpError(CurlLibrary::file + " lacks " + name);
     }
 
 private:
@@ -29,9 +24,9 @@ private:
 
 CurlLibrary Load() {
     // Never closed: an abandoned name lookup may still be running when the program ends.
-    void* handle = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(CurlLibrary::file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
-        throw HttpError(std::string("Cannot go online without ") + libraryName + ": " + dlerror());
+        throw HttpError("Cannot go online without " + CurlLibrary::file + ": " + dlerror());
     const Loader load(handle);
     CurlLibrary curl{};
     load(curl.global_init, "curl_global_init");

@@ -2,11 +2,18 @@
 
 #include <curl/curl.h>
 
+#include <string>
+
 namespace fangrove {
 
 /// libcurl, loaded the first time that the game goes online. It brings some 7 MiB of libraries
 /// for encryption, name lookup and logins, which a game with no server set never needs.
 struct CurlLibrary {
+    /// What Curl() opens: at first the name under which every build of libcurl's current interface
+    /// is installed. It is read until a load succeeds, so a test that names a missing file before
+    /// then plays a machine without libcurl.
+    static inline std::string file = "libcurl.so.4";
+
     decltype(&curl_global_init) global_init;
     decltype(&curl_free) free;
     decltype(&curl_easy_init) easy_init;
