@@ -169,7 +169,7 @@ void TextRenderer::DrawFromMap(const TexturePtr& fontMap, Color color, Vec2 topL
 
 void TextRenderer::LogUnknownChar(char32_t c) {
     if (loggedUnknownChars.insert(c).second)
-        Log::Error("Unknown char: \"{}\" numericValue: {}", EncodeUtf8({&c, 1}), NumericValue(c));
+        Log::Error("Unknown char: \"{}\" numericValue: {}", EncodeUtf8({&c, 1}), DigitValue(c));
 }
 
 } // namespace fangrove

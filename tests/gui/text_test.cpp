@@ -230,6 +230,16 @@ TEST_F(Lettering, ImmediateTextIsJustifiedAndCutFromTheMap) {
     EXPECT_ANY_THROW(text.DrawTextLineLarge(1, 0, 0, 1, "A", 0, 0));
 }
 
+TEST_F(Lettering, AnUnknownCharacterIsLoggedOnceWithItsValueOnlyWhenItIsADigit) {
+    TextRenderer& text = AddTextRenderer();
+    // Full-width and Arabic-Indic digits; an ideograph and a fraction that name numbers.
+    text.DrawTextLineSmall(0.5F, 0, 0, 0.4F, "３٣三½３三", 0, 0);
+    for (const std::string_view logged : {"\"３\" numericValue: 3", "\"٣\" numericValue: 3",
+                                          "\"三\" numericValue: -1", "\"½\" numericValue: -1"})
+        EXPECT_EQ(log.Count(fmt::format("Unknown char: {}", logged)), 1) << logged;
+    EXPECT_EQ(log.errors.size(), 4U);
+}
+
 TEST_F(Lettering, ALineThatTheMapsCannotCoverIsDrawnWithTheFont) {
     TextRenderer& text = AddTextRenderer();
     text.fallbackFont = font;

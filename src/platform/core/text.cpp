@@ -153,9 +153,10 @@ std::string EncodeUtf8(std::u32string_view text) {
     return encoded;
 }
 
-double NumericValue(char32_t c) {
-    const double value = u_getNumericValue(static_cast<UChar32>(c));
-    return value == U_NO_NUMERIC_VALUE ? -1 : value;
+double DigitValue(char32_t c) {
+    // Only decimal digits: a character that merely names a number, such as a numeral
+    // ideograph or a fraction, has no digit value.
+    return u_charDigitValue(static_cast<UChar32>(c));
 }
 
 bool IsUtf8(std::string_view text) {

@@ -46,8 +46,8 @@ std::string Printable(std::string_view text, std::size_t limit = 60);
 /// Whether Printable would give the text back as it is, uncut.
 bool IsPrintable(std::string_view text);
 
-/// What a character stands for as a number, such as 3 for a full-width three and 0.5 for a half;
-/// -1 for a character that stands for none.
-double NumericValue(char32_t c);
+/// The value of a decimal digit of any script, such as 3 for a full-width three; -1 for every
+/// other character, also for one that names a number without being a digit, such as "三" or "½".
+double DigitValue(char32_t c);
 
 } // namespace fangrove
