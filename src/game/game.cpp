@@ -48,6 +48,10 @@ const std::string& Game::LocalizedText(TextKey key) {
     return GetInstance()->textLocalization->LookupText(key);
 }
 
+std::string Game::LocalizedText(std::string_view key, std::string_view fallback) {
+    return GetInstance()->textLocalization->LookupText(key, fallback);
+}
+
 Handle<BitmapFont> Game::LocalizedFont() {
     return GetInstance()->textLocalization->GetFont();
 }

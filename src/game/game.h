@@ -58,6 +58,8 @@ public:
 
     // Texts.
     static const std::string& LocalizedText(TextKey key);
+    /// A text under a key outside `TextKey`, or `fallback` when the language file lacks it.
+    static std::string LocalizedText(std::string_view key, std::string_view fallback);
     static Handle<BitmapFont> LocalizedFont();
     static const std::string& GetLevelName(int levelId);
     static const std::string& GetCreatureTypeNameSingular(int typeId);

@@ -2,6 +2,7 @@
 #include "platform/core/text.h"
 #include "platform/draw/gui.h"
 #include "scenes/controller.h"
+#include "screens/notices/save_notice_wording.h"
 #include "support/test_runtime.h"
 
 #include <gmock/gmock.h>
@@ -33,7 +34,8 @@ TEST(SaveNoticeTest, EachLanguageWritesTheNoticeOverEverythingInItsOwnWords) {
         Prefs::SetInt("coins", 1);
         game.RunFrames(30);
 
-        const std::string& line = Game::LocalizedText(TextKey::NOTICE_CANNOTSAVE);
+        const std::string line = Game::LocalizedText(cannotSaveLine.key, "");
+        EXPECT_EQ(line == cannotSaveLine.english, release == Release::IOS_Itunes_Pro_English);
         const auto letters =
             std::ranges::count_if(DecodeUtf8(line), [](char32_t c) { return c != U' '; });
         const auto drawnAt = [](int depth) {

@@ -3,6 +3,7 @@
 #include "game/text/text_language.h"
 #include "platform/core/text.h"
 #include "scenes/widgets.h"
+#include "screens/notices/save_notice_wording.h"
 #include "support/test_runtime.h"
 
 #include <gmock/gmock.h>
@@ -43,11 +44,20 @@ TEST(TextsTest, BothLanguagesHaveEveryTextPlaceholderAndGlyph) {
     const TestRuntime test;
     TextLanguage& english = AddLanguage(Release::IOS_Itunes_Pro_English);
     TextLanguage& chinese = AddLanguage(Release::IOS_Itunes_Pro_Chinese);
+    // The keys that every file must have are fixed; a later text takes a key of its own.
+    EXPECT_EQ(textKeyNames.size(), 231U);
+    std::vector<std::string_view> keys(textKeyNames.begin(), textKeyNames.end());
+    for (const NoticeLine& line : {cannotSaveLine, savedAgainLine}) {
+        keys.push_back(line.key);
+        const std::string* text = english.LookupText(line.key);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(*text, line.english);
+    }
 
     for (TextLanguage* language : {&english, &chinese}) {
-        EXPECT_EQ(SplitLines(language->languageFile).size(), textKeyNames.size());
+        EXPECT_EQ(SplitLines(language->languageFile).size(), keys.size());
         EXPECT_EQ(MissingGlyphs(*language->languageFont, "0123456789 ,.+-%()x"), "");
-        for (const std::string_view key : textKeyNames) {
+        for (const std::string_view key : keys) {
             SCOPED_TRACE(fmt::format("{} in {}", key, language->languageName));
             const std::string* text = language->LookupText(key);
             ASSERT_NE(text, nullptr);

@@ -20,6 +20,11 @@ const std::string& TextLocalization::LookupText(Text text) const {
     return found ? *found : fallBackText;
 }
 
+std::string TextLocalization::LookupText(std::string_view key, std::string_view fallback) const {
+    const std::string* found = Language().LookupText(key);
+    return found ? *found : std::string(fallback);
+}
+
 Handle<BitmapFont> TextLocalization::GetFont() const {
     return Language().languageFont;
 }

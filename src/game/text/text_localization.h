@@ -4,6 +4,7 @@
 #include "platform/scene/component.h"
 
 #include <string>
+#include <string_view>
 
 namespace fangrove {
 
@@ -23,6 +24,9 @@ public:
     void Initialize();
 
     const std::string& LookupText(Text text) const;
+    /// A text of the file under a key of its own, outside `Text`, or `fallback` when the file
+    /// lacks it. A miss is reported as for the texts of `Text`.
+    std::string LookupText(std::string_view key, std::string_view fallback) const;
     Handle<BitmapFont> GetFont() const;
 
 private:

@@ -22,8 +22,8 @@ Rect Write(TextRenderer& text, std::string_view line, Vec2 centre, float height,
 
 void SaveNoticeWording::Start() {
     SaveNotice::SetWording(
-        {.cannotSave = Game::LocalizedText(TextKey::NOTICE_CANNOTSAVE),
-         .savedAgain = Game::LocalizedText(TextKey::NOTICE_SAVEDAGAIN),
+        {.cannotSave = Game::LocalizedText(cannotSaveLine.key, cannotSaveLine.english),
+         .savedAgain = Game::LocalizedText(savedAgainLine.key, savedAgainLine.english),
          .write = [text = Game::GetInstance()->text](std::string_view line, Vec2 centre,
                                                      float height, float opacity) {
              return text ? Write(*text, line, centre, height, opacity) : Rect{};
