@@ -28,7 +28,8 @@ Game& BuildController(const BuildSettings& build) {
     auto& game = object.Add<Game>();
     game.build = build;
 
-    // A damaged text or font file ends the game here, before anything is shown.
+    // A missing or unreadable language file, or a damaged font, ends the game here, before anything
+    // is shown. Texts that the file lacks show as missing, and are reported once each.
     std::string file = LoadLanguageFile(texts.file);
     const Handle<BitmapFont> font = AddFont(object, texts.font);
     game.text = AddTextRenderer(object, *font);

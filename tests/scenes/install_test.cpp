@@ -3,6 +3,8 @@
 #include "platform/core/text.h"
 #include "platform/storage/temporary_folder.h"
 #include "scenes/registry.h"
+#include "screens/notices/save_notice_wording.h"
+#include "support/log_capture.h"
 #include "support/test_runtime.h"
 #include "views/achievements/fangrove_achievement_system.h"
 #include "views/engine/table_view_impl.h"
@@ -18,8 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 std::string ReadFile(const fs::path& path) {
@@ -113,9 +119,6 @@ TEST_F(DamagedInstall, StopsAtStartWithOneLineNamingTheTextOrFontFile) {
     const std::string start(firstSceneName);
     const Damage damages[] = {
         {"texts/english.txt", Missing, start},
-        {"texts/english.txt", Half, start},
-        {"texts/english.txt",
-         [](std::string text) { return text.substr(0, text.find("INTRO_LINE2")); }, start},
         {"texts/chinese.txt",
          [](std::string text) { return text.substr(0, text.find("\xE6")) + "\xE6\n"; }, start,
          Release::IOS_Itunes_Pro_Chinese},
@@ -152,6 +155,61 @@ TEST_F(DamagedInstall, StartsWithTextsAndFontsFromOtherEditors) {
         EXPECT_NO_THROW(game.runtime.Open(std::string(firstSceneName))) << edit.file;
         EXPECT_EQ(Game::LocalizedText(TextKey::MAINMENU_STATS_BUTTON), "Journal");
         EXPECT_EQ(Game::LocalizedFont()->Chars.size(), 159U);
+    }
+}
+
+std::string WithoutLine(std::string text, std::string_view key) {
+    const std::size_t at = text.find(fmt::format("\n{} ", key)) + 1;
+    return text.erase(at, text.find('\n', at) + 1 - at);
+}
+
+TEST_F(DamagedInstall, StartsWithALanguageFileThatLacksTextsAndReportsEachOnce) {
+    const auto start = [&](const Damage& damage) {
+        Install(damage);
+        auto game = std::make_unique<TestRuntime>(Devices{.assets = path / "assets"});
+        RegisterScenes({.build = BuildSettings::Offline(damage.release)});
+        game->runtime.Open(std::string(firstSceneName));
+        game->RunFrames(2);
+        return game;
+    };
+
+    {
+        const auto game = start({"texts/english.txt", [](std::string text) {
+                                     return WithoutLine(std::move(text), "STATS_WORLDTOURTITLE");
+                                 }});
+        EXPECT_THAT(game->log.errors, ElementsAre("Required text \"STATS_WORLDTOURTITLE\" not in "
+                                                  "language English"));
+        EXPECT_THAT(game->log.warnings, IsEmpty());
+        EXPECT_EQ(Game::LocalizedText(TextKey::STATS_WORLDTOURTITLE), "[MISSING!]");
+        EXPECT_EQ(Game::LocalizedText(TextKey::STATS_WORLDTOURTITLE), "[MISSING!]");
+        EXPECT_THAT(game->log.warnings,
+                    ElementsAre("Could not lookup text \"STATS_WORLDTOURTITLE\" in "
+                                "language English"));
+        EXPECT_EQ(Game::LocalizedText(TextKey::STATS_TREASURESCOUNT), "Treasures found: {0}");
+    }
+    {
+        const auto game = start({"texts/english.txt", [](const std::string&) { return ""; }});
+        EXPECT_THAT(game->log.errors, Each(StartsWith("Required text \"")));
+        EXPECT_EQ(game->log.errors.size(), textKeyNames.size());
+        EXPECT_EQ(Game::LocalizedText(TextKey::MAINMENU_STATS_BUTTON), "[MISSING!]");
+    }
+    {
+        // Made before the notice about saving, and by an editor that ends no line of its last.
+        const auto game = start({"texts/chinese.txt",
+                                 [](std::string text) {
+                                     text = WithoutLine(std::move(text), cannotSaveLine.key);
+                                     text = WithoutLine(std::move(text), savedAgainLine.key);
+                                     text.pop_back();
+                                     return text;
+                                 },
+                                 std::string(firstSceneName), Release::IOS_Itunes_Pro_Chinese});
+        EXPECT_THAT(game->log.errors, IsEmpty());
+        EXPECT_THAT(game->log.warnings,
+                    ElementsAre("Could not lookup text \"NOTICE_CANNOTSAVE\" in language Chinese",
+                                "Could not lookup text \"NOTICE_SAVEDAGAIN\" in language Chinese"));
+        EXPECT_EQ(Game::GetLevelName(5), "澳大利亚");
+        EXPECT_EQ(Game::LocalizedText(cannotSaveLine.key, cannotSaveLine.english),
+                  cannotSaveLine.english);
     }
 }
 
