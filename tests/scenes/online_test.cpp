@@ -125,24 +125,38 @@ TEST_F(OnlineTest, NeverStoresAnErrorPageAsTheIdAndDropsTheEvents) {
     EXPECT_THAT(server.Events(), IsEmpty());
 }
 
-// The id request fails here before it is sent: escaping its query needs libcurl.
+// The id request fails here before it is sent: escaping its query needs libcurl. Once loaded,
+// libcurl stays for the life of the process, and other tests here load it, so this plays in a
+// fresh process: the child runs the program again for this test alone.
 TEST_F(OnlineTest, WithoutTheWebLibraryLogsOneErrorAndDropsEveryEvent) {
-    const Restore file(CurlLibrary::file);
-    CurlLibrary::file = "libcurl-missing.so.4";
-    ASSERT_THROW(Curl(), HttpError) << "libcurl was loaded before the test";
-    Start(server.Settings());
-    ServerLog::LogLevelLost();
-    ServerLog::LogClickedPlayButton();
-    RunSeconds(1);
-    ServerLog::LogLevelWon(1);
-    RunSeconds(1);
+    const auto play = [this] {
+        const Restore file(CurlLibrary::file);
+        CurlLibrary::file = "libcurl-missing.so.4";
+        ASSERT_THROW(Curl(), HttpError) << "libcurl was loaded before the test";
+        Start(server.Settings());
+        ServerLog::LogLevelLost();
+        ServerLog::LogClickedPlayButton();
+        RunSeconds(1);
+        ServerLog::LogLevelWon(1);
+        RunSeconds(1);
 
-    EXPECT_THAT(log.errors, ElementsAre(StartsWith("Fetching userid from " + server.Address() +
-                                                   "/metrics2/UserId.php failed with error "
-                                                   "Cannot go online without libcurl-missing")));
-    EXPECT_EQ(log.Count("Dropping log messge: No userid obtained!"), 3);
-    EXPECT_FALSE(Prefs::Has(ServerLog::ServerLogUserIdKey));
-    EXPECT_THAT(server.Targets(), IsEmpty());
+        EXPECT_THAT(log.errors,
+                    ElementsAre(StartsWith("Fetching userid from " + server.Address() +
+                                           "/metrics2/UserId.php failed with error "
+                                           "Cannot go online without libcurl-missing")));
+        EXPECT_EQ(log.Count("Dropping log messge: No userid obtained!"), 3);
+        EXPECT_FALSE(Prefs::Has(ServerLog::ServerLogUserIdKey));
+        EXPECT_THAT(server.Targets(), IsEmpty());
+    };
+    const Restore style(GTEST_FLAG(death_test_style));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            play();
+            std::fflush(nullptr);
+            std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        },
+        ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 // The id is the whole reply as it came, line ends and all. A reply too long for an id, or with a
