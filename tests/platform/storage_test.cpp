@@ -228,10 +228,9 @@ TEST_F(StorageTest, ASaveFoundDamagedWhileTheGameRunsIsSetAsideAndBegunAgainWith
          },
          std::string(200, 'x'), 3},
         {"its table dropped by another program, and seen in a read",
-         [this](TestRuntime& game) {
+         [this](TestRuntime& /*game*/) {
              SqliteDatabase(folder.path / "prefs.db", SqliteDatabase::Access::ReadWrite)
                  .Run("DROP TABLE prefs");
-             game.RunFrames();
          },
          "SQLite format 3", 2},
     };
@@ -243,15 +242,17 @@ TEST_F(StorageTest, ASaveFoundDamagedWhileTheGameRunsIsSetAsideAndBegunAgainWith
             game.RunFrames();
             way.damage(game);
             Prefs::SetInt("maps", 1);
-            game.RunSeconds(3);
+            // The new save holds everything as soon as the damaged one is set aside.
+            EXPECT_TRUE(game.RunUntil([&] { return exists(folder.path / "prefs.damaged-1.db"); }))
+                << way.name;
+            EXPECT_EQ(Stored(), (PrefValues{{"coins", 5}, {"stars", way.stars}, {"maps", 1}}))
+                << way.name;
             EXPECT_EQ(Prefs::GetInt("coins"), 5) << way.name;
             EXPECT_THAT(game.log.warnings, Contains(HasSubstr("has been kept as"))) << way.name;
         }
         std::string kept(way.keptStart.size(), '\0');
         std::ifstream(folder.path / "prefs.damaged-1.db").read(kept.data(), std::ssize(kept));
         EXPECT_EQ(kept, way.keptStart) << way.name;
-        EXPECT_EQ(Stored(), (PrefValues{{"coins", 5}, {"stars", way.stars}, {"maps", 1}}))
-            << way.name;
         fs::remove_all(folder.path);
         fs::create_directory(folder.path);
     }
