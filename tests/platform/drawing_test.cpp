@@ -1,6 +1,7 @@
 #include "platform/animation/animation.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/storage/temporary_folder.h"
+#include "support/held_to_permissions.h"
 #include "support/near.h"
 #include "support/test_runtime.h"
 
@@ -274,6 +275,23 @@ TEST(Assets, ANameCannotClimbOutOfTheFolder) {
     EXPECT_TRUE(Assets::Exists("purchase.ogg"));
     EXPECT_FALSE(Assets::Exists("../texts/english.txt"));
     EXPECT_FALSE(Assets::Exists((Assets::Locate() / "texts/english.txt").string()));
+}
+
+TEST(Assets, AFileThatCannotBeSizedOrReadGivesAnErrorNamingIt) {
+    const TemporaryFolder folder;
+    const auto unreadable = folder.path / "unreadable.txt";
+    std::ofstream(unreadable) << "text";
+    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+    const HeldToPermissions held;
+    const bool permissionsHold = !std::ifstream(unreadable);
+    std::vector<std::filesystem::path> files{folder.path / "missing.txt", folder.path};
+    if (permissionsHold)
+        files.push_back(unreadable);
+    for (const auto& file : files)
+        EXPECT_THAT([&] { Assets::ReadFile(file); },
+                    ThrowsMessage<AssetError>(HasSubstr(file.string() + " cannot be read")));
+    if (!permissionsHold)
+        GTEST_SKIP() << "This system lets the tests read a file that permits no reading.";
 }
 
 } // namespace

@@ -22,15 +22,6 @@ using FileTypes = std::initializer_list<std::string_view>;
 const FileTypes pictureTypes{".png", ".jpg"};
 const FileTypes modelTypes{".glb"};
 
-/// Touches no service, so any thread may call it.
-std::string ReadFile(const fs::path& full) {
-    std::error_code failure;
-    std::string bytes(fs::file_size(full, failure), '\0');
-    if (failure || !std::ifstream(full, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        throw AssetError(fmt::format("The file {} cannot be read", full.string()));
-    return bytes;
-}
-
 bool IsReady(const std::future<ModelPtr>& reading) {
     return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -63,6 +54,20 @@ auto LoadCached(Cache& cache, std::string_view name, FileTypes types, const Make
 }
 
 } // namespace
+
+std::string Assets::ReadFile(const fs::path& full) {
+    const auto cannotRead = [&full] {
+        return AssetError(fmt::format("The file {} cannot be read", full.string()));
+    };
+    std::error_code failure;
+    const std::uintmax_t size = fs::file_size(full, failure);
+    if (failure)
+        throw cannotRead();
+    std::string bytes(size, '\0');
+    if (!std::ifstream(full, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        throw cannotRead();
+    return bytes;
+}
 
 fs::path Assets::Locate() {
     const std::unique_ptr<char, void (*)(void*)> base(SDL_GetBasePath(), SDL_free);

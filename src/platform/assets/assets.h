@@ -48,6 +48,10 @@ public:
     /// The folder beside the running program, or the one installed with it. Throws AssetError.
     static std::filesystem::path Locate();
 
+    /// The whole of a file, by its full path, or AssetError. It touches no service, so any thread
+    /// may call it.
+    static std::string ReadFile(const std::filesystem::path& full);
+
     static const std::filesystem::path& Root() { return Current().root; }
     static bool Exists(std::string_view path);
     static std::string LoadText(std::string_view path);

@@ -29,6 +29,9 @@ public:
     virtual std::optional<PrefValues> ReadIfChanged() = 0;
     /// All of the changes or, returning false, none.
     virtual bool Commit(const PrefChanges& changes) = 0;
+    /// Whether the save has been begun afresh while the game runs, so that the next commit must
+    /// clear it and write everything that the game holds, not only what has changed.
+    virtual bool NeedsEverything() const { return false; }
 };
 
 } // namespace fangrove

@@ -69,14 +69,37 @@ void Prefs::Refresh() {
 }
 
 std::optional<bool> Prefs::Commit(double now) {
+    // A save begun afresh may have no changes to wait for, yet it holds nothing of this run.
+    if (storage && !unsaved.clear && storage->NeedsEverything())
+        unsaved = Everything();
     if (unsaved.IsEmpty() || now < nextAttempt)
         return std::nullopt;
-    if (!storage || storage->Commit(unsaved)) {
+    if (Save()) {
         unsaved = {};
         return true;
     }
     nextAttempt = now + secondsBetweenAttempts;
     return false;
+}
+
+PrefChanges Prefs::Everything() const {
+    PrefChanges everything{.clear = true};
+    for (const auto& [key, value] : values)
+        everything.values.emplace(key, value);
+    return everything;
+}
+
+bool Prefs::Save() {
+    if (!storage)
+        return true;
+    const bool wasBegunAfresh = storage->NeedsEverything();
+    if (storage->Commit(unsaved))
+        return true;
+    // Damage found while saving begins a new save at once, which needs what the old one held.
+    if (wasBegunAfresh || !storage->NeedsEverything())
+        return false;
+    unsaved = Everything();
+    return storage->Commit(unsaved);
 }
 
 } // namespace fangrove

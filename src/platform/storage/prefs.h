@@ -31,13 +31,17 @@ public:
     /// Takes up what another running copy of the game has saved.
     void Refresh();
     /// Changes that cannot be saved now are kept and tried again a little later. Says whether
-    /// what it tried to save was saved, and nothing when it had nothing to try.
+    /// what it tried to save was saved, and nothing when it had nothing to try. A failure to save
+    /// is told only by that, since the last commit runs at shutdown.
     std::optional<bool> Commit(double now);
 
 private:
     friend Service;
 
     static void Set(std::string_view key, PrefValue value);
+    /// Clears the store and writes every value.
+    PrefChanges Everything() const;
+    bool Save();
 
     std::unique_ptr<PrefStorage> storage;
     PrefValues values;

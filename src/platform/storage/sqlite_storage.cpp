@@ -40,6 +40,19 @@ bool IsAbsent(const fs::path& path) {
     return fs::status(path, error).type() == fs::file_type::not_found;
 }
 
+/// The first of prefs.damaged-1.db, prefs.damaged-2.db and so on that nothing is called, even a
+/// broken link, or nothing while the folder cannot be searched.
+std::optional<fs::path> FreeNameBeside(const fs::path& save) {
+    for (int number = 1;; ++number) {
+        fs::path name = save.parent_path() / fmt::format("prefs.damaged-{}.db", number);
+        std::error_code error;
+        if (fs::symlink_status(name, error).type() == fs::file_type::not_found)
+            return name;
+        if (error)
+            return std::nullopt;
+    }
+}
+
 } // namespace
 
 SqliteStorage::SqliteStorage(const fs::path& folder) : path(folder / "prefs.db") {}
@@ -67,8 +80,10 @@ std::optional<PrefValues> SqliteStorage::ReadIfChanged() {
             return std::nullopt;
         seenVersion = std::move(version);
         return ReadAll(*database);
-    } catch (const SqliteError&) {
+    } catch (const SqliteError& error) {
         database.reset();
+        if (error.MeansDamage())
+            BeginAgainAfterDamage(error);
         return std::nullopt;
     }
 }
@@ -112,24 +127,32 @@ PrefValues SqliteStorage::BeginAfterDamage(const SqliteError& error) {
     return {};
 }
 
+void SqliteStorage::BeginAgainAfterDamage(const SqliteError& error) {
+    database.reset();
+    damage = error.what();
+    needsEverything = true;
+    SetAside();
+}
+
 bool SqliteStorage::SetAside() {
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
-        aside = path.parent_path() / fmt::format("prefs.damaged-{}.db", number);
+    const std::optional<fs::path> aside = FreeNameBeside(path);
     std::error_code failure;
-    fs::rename(path, aside, failure);
-    if (failure) {
+    if (aside)
+        fs::rename(path, *aside, failure);
+    if (!aside || failure) {
         if (!std::exchange(hasReportedDamage, true))
             Log::Warning("The saved game is damaged ({}). A new one is begun, and will be saved "
                          "once the old one can be kept as {}.",
-                         *damage, aside.string());
+                         *damage,
+                         aside.value_or(path.parent_path() / "prefs.damaged-N.db").string());
         return false;
     }
     for (const char* companion : {"-wal", "-shm"})
-        fs::rename(path.string() + companion, aside.string() + companion, failure);
+        fs::rename(path.string() + companion, aside->string() + companion, failure);
     Log::Warning("The saved game is damaged ({}). It has been kept as {}, and a new one begun.",
-                 *damage, aside.string());
+                 *damage, aside->string());
     damage.reset();
+    hasReportedDamage = false;
     return true;
 }
 
@@ -146,12 +169,17 @@ bool SqliteStorage::Commit(const PrefChanges& changes) {
         if (!database)
             Connect();
         WriteAll(*database, changes);
+        if (changes.clear)
+            needsEverything = false;
         hasReported = false;
         return true;
     } catch (const SqliteError& error) {
         // Closing rolls the transaction back, and a new connection will see a disk that has mended.
         database.reset();
-        ReportCannotSave(error.what());
+        if (error.MeansDamage())
+            BeginAgainAfterDamage(error);
+        else
+            ReportCannotSave(error.what());
         return false;
     }
 }
