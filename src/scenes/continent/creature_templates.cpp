@@ -11,8 +11,6 @@ namespace fangrove {
 namespace {
 
 constexpr int snakesPerContinent = 2;
-/// The mouth's hiss, as a share of its full volume, at its quietest.
-constexpr float softestHiss = 0.8F;
 
 /// Whose sounds each continent's snakes make.
 constexpr std::array<std::string_view, Levels::continentCount> snakeFamilies{
@@ -104,9 +102,8 @@ Template<SnakeMedia> SnakeMediaTemplate(int continentIndex) {
             start = LoadSound(family, "strike_start"), end = LoadSound(family, "strike_end"),
             jaws = LoadSound(family, "jaws")]() -> SnakeMedia& {
         SnakeMedia& media = common();
-        media.openMouth = AddVariedSound(media.Object(), {mouth});
-        media.openMouth->minVolume = softestHiss;
-        media.openMouth->maxVolume = 1;
+        // At the full volume that the hiss is mastered for, like the strike's sounds.
+        media.openMouth = AddAudioSource(media.Object(), mouth);
         media.attackStartSound = AddAudioSource(media.Object(), start);
         media.attackEndSound = AddAudioSource(media.Object(), end);
         // The jaws shut at the strike's end whatever the player does, so the cue that leads up to
