@@ -29,7 +29,7 @@ TEST_F(CreatureSoundsTest, ADeckDealsEveryVariantOnceBeforeAnyTwice) {
 }
 
 /// A creature has a fresh copy of its sounds each time that it spawns, and wakes only once.
-TEST_F(CreatureSoundsTest, FreshCopiesWakeWithBothVariantsAndTheHissVaries) {
+TEST_F(CreatureSoundsTest, FreshCopiesWakeWithBothVariants) {
     Build([] {});
     const Template<SnakeMedia> media = SnakeMediaTemplate(0);
     std::vector<SnakeMedia*> copies;
@@ -42,17 +42,6 @@ TEST_F(CreatureSoundsTest, FreshCopiesWakeWithBothVariantsAndTheHissVaries) {
         ++wakes[copy->wakeupSound->PlayAudio()->clip->Name()];
     EXPECT_THAT(wakes,
                 ElementsAre(Pair(EndsWith("wake_1.ogg"), 4), Pair(EndsWith("wake_2.ogg"), 4)));
-
-    std::set<float> pitches;
-    std::set<float> volumes;
-    for (int opening = 0; opening < 6; ++opening) {
-        const AudioSource& hiss = *copies.front()->openMouth->PlayAudio();
-        EXPECT_THAT(hiss.clip->Name(), EndsWith("mouth.ogg"));
-        pitches.insert(hiss.pitch);
-        volumes.insert(hiss.volume);
-    }
-    EXPECT_THAT(pitches, AllOf(SizeIs(6), Each(AllOf(Gt(0.9F), Lt(1.1F)))));
-    EXPECT_THAT(volumes, AllOf(SizeIs(6), Each(AllOf(Ge(0.8F), Le(1)))));
 }
 
 } // namespace

@@ -160,6 +160,14 @@ TEST(ListenTest, WritesTheMixAndEverySoundThatStartedAndEveryVariantIsHeard) {
     // A creature wakes but once, with either sound.
     EXPECT_GT(plays["sounds/rattlesnake_wake_1"], 0);
     EXPECT_GT(plays["sounds/rattlesnake_wake_2"], 0);
+
+    // The mouth hisses at each strike and whenever it opens in between, always alike.
+    std::set<std::pair<float, float>> hisses;
+    for (const Row& row : rows)
+        if (row.name == "sounds/rattlesnake_mouth")
+            hisses.emplace(row.volume, row.pitch);
+    EXPECT_GT(plays["sounds/rattlesnake_mouth"], plays["sounds/rattlesnake_strike_start"]);
+    EXPECT_THAT(hisses, ElementsAre(Pair(_, 1)));
 }
 
 } // namespace

@@ -6,13 +6,21 @@
 #include "screens/map/map_layout.h"
 #include "screens/map/rating_overlay.h"
 
+#include <fmt/core.h>
+
+#include <filesystem>
 #include <limits>
+#include <map>
 
 namespace fangrove {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
+using testing::Gt;
 using testing::IsSupersetOf;
+using testing::Pair;
+using testing::SizeIs;
 
 class MapTest : public MenuFixture {
 public:
@@ -160,6 +168,90 @@ TEST_P(MapTest, TheTreasureIsMarkedWhileItsQuestRuns) {
     TreasureQuests::CompleteQuest(Game::levelIdAfrica, TreasureQuests::IdBasicAfrica);
     RunFrames();
     EXPECT_EQ(TimesShown("quest_mark"), 0);
+}
+
+/// The immediate path, where the new stars fly to the map.
+class RatingDrawingTest : public MapTest {
+public:
+    struct Drawn {
+        std::string panel;
+        /// Each place's pictures from the back, beginning with the empty place.
+        std::vector<std::vector<std::string>> places;
+    };
+
+    /// What the rating overlay drew in the latest GUI pass, after its panel.
+    static Drawn RatingOverlayDrawn() {
+        Drawn drawn;
+        for (const GuiQuad& quad : Gui::Quads()) {
+            const std::string& name = quad.texture ? quad.texture->Name() : "";
+            const std::string picture = std::filesystem::path(name).stem().string();
+            if (!name.starts_with("interface/"))
+                continue;
+            if (picture.starts_with("rating_"))
+                drawn = {.panel = picture};
+            else if (drawn.panel.empty())
+                continue;
+            else if (picture.ends_with("_empty"))
+                drawn.places.emplace_back(1, picture);
+            else if (!drawn.places.empty())
+                drawn.places.back().push_back(picture);
+        }
+        return drawn;
+    }
+
+    static std::vector<std::string> PlaceDrawn(const std::string& panel, int place, bool earned) {
+        if (panel == "rating_continent")
+            return earned ? std::vector<std::string>{"star_empty", "star"}
+                          : std::vector<std::string>{"star_empty"};
+        if (!earned)
+            return {"tour_badge_empty"};
+        return {"tour_badge_empty", fmt::format("tour_badge_{}", place / Levels::maxStars + 1),
+                fmt::format("stars_{}", place % Levels::maxStars + 1)};
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, RatingDrawingTest, testing::Values(false), MenuFixture::PathName);
+
+TEST_P(RatingDrawingTest, EachPlaceIsDrawnWholeBeforeTheNextSoThatFlyingStarsPassUnderThem) {
+    const struct {
+        int levelId, score, shown, rating, places;
+        std::string panel;
+    } levels[]{
+        {Game::levelIdAfrica, Game::GetLevelMaxScore(Game::levelIdAfrica) * 4 / 5, 2, 4, 5,
+         "rating_continent"},
+        {Game::levelIdMultilane, 34100 / 4, 7, 10, 20, "rating_tour"},
+    };
+    for (const auto& level : levels) {
+        Persistent::ReportHighscore(level.score, level.levelId);
+        Persistent::SetDisplayedRating(level.levelId, level.shown);
+        ASSERT_EQ(RatingOverlay::ComputeRating(level.levelId), level.rating);
+    }
+    Open("LevelSelect");
+
+    std::map<std::string, int> framesWithEveryStar;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Drawn drawn = RatingOverlayDrawn();
+            for (const auto& level : levels) {
+                if (drawn.panel != level.panel)
+                    continue;
+                EXPECT_THAT(drawn.places, SizeIs(level.places));
+                int earned = 0;
+                for (int place = 0; place < std::ssize(drawn.places); ++place) {
+                    // A new star is not drawn until it begins to grow.
+                    const bool shown = drawn.places[place].size() > 1;
+                    EXPECT_EQ(drawn.places[place], PlaceDrawn(drawn.panel, place, shown))
+                        << drawn.panel << " place " << place;
+                    EXPECT_TRUE(!shown || place < level.rating) << place;
+                    earned += shown ? 1 : 0;
+                }
+                framesWithEveryStar[drawn.panel] += earned == level.rating ? 1 : 0;
+            }
+            return HasFailure() || Map().TakesTouches();
+        },
+        20));
+    EXPECT_THAT(framesWithEveryStar,
+                ElementsAre(Pair("rating_continent", Gt(0)), Pair("rating_tour", Gt(0))));
 }
 
 TEST(RatingTest, ScoresEarnStarsAndStarsFillBadges) {

@@ -122,10 +122,6 @@ void Creature::TryPlaySound(const Handle<AudioSource>& sound) {
         sound->Play();
 }
 
-void Creature::TryPlaySound(const Handle<SoundSource>& sound) {
-    SoundSource::TryPlay(sound);
-}
-
 float Creature::GetRiskAlpha() const {
     switch (riskType) {
     case RiskType::Provokation:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/roles.h"
-#include "game/sound_source.h"
 #include "gameplay/creatures/animation_util.h"
 #include "gameplay/creatures/heart.h"
 #include "platform/core/color.h"
@@ -135,7 +134,6 @@ protected:
     bool IsWaitingForAnimation(float threshold) const;
     float GetAttackDuration() const { return attackDuration; }
     static void TryPlaySound(const Handle<AudioSource>& sound);
-    static void TryPlaySound(const Handle<SoundSource>& sound);
 
     template <class... Args>
     void Debug(fmt::format_string<Args...> format, Args&&... args) const {

@@ -27,8 +27,7 @@ public:
     Handle<AudioSource> attackStartSound;
     Handle<AudioSource> attackEndSound;
     Handle<AudioSource> scareEffectSoundBite;
-    /// Heard five or six times a fight, so it varies from one opening to the next.
-    Handle<SoundSource> openMouth;
+    Handle<AudioSource> openMouth;
 };
 
 class SpiderMedia : public CreatureMedia {

@@ -11,8 +11,9 @@ namespace fangrove {
 namespace {
 
 constexpr int snakesPerContinent = 2;
-/// The mouth's hiss, as a share of its full volume, at its quietest.
-constexpr float softestHiss = 0.8F;
+/// A little under full volume: the hiss often sounds with the strike's start, the jaws and the
+/// heartbeat at once, and their sum must stay under the mix's peak ceiling.
+constexpr float hissVolume = 0.9F;
 
 /// Whose sounds each continent's snakes make.
 constexpr std::array<std::string_view, Levels::continentCount> snakeFamilies{
@@ -104,9 +105,8 @@ Template<SnakeMedia> SnakeMediaTemplate(int continentIndex) {
             start = LoadSound(family, "strike_start"), end = LoadSound(family, "strike_end"),
             jaws = LoadSound(family, "jaws")]() -> SnakeMedia& {
         SnakeMedia& media = common();
-        media.openMouth = AddVariedSound(media.Object(), {mouth});
-        media.openMouth->minVolume = softestHiss;
-        media.openMouth->maxVolume = 1;
+        media.openMouth = AddAudioSource(media.Object(), mouth);
+        media.openMouth->volume = hissVolume;
         media.attackStartSound = AddAudioSource(media.Object(), start);
         media.attackEndSound = AddAudioSource(media.Object(), end);
         // The jaws shut at the strike's end whatever the player does, so the cue that leads up to

@@ -202,10 +202,12 @@ void RatingOverlay::TryDrawOverlay() const {
     MenuScreen::TryDrawFadeOverlay(dimming * opacity, backgroundTex);
     DrawPicture(layout.panel, pictures.Background(levelId), opacity);
     DrawLabel(layout.header, HeaderText(), opacity);
-    for (int index = 0; index < layout.places; ++index)
+    // Place by place, so that a star flying to the badge passes under the places after its own.
+    for (int index = 0; index < layout.places; ++index) {
         DrawPicture(layout.Place(index), pictures.EmptyPlace(levelId), opacity);
-    for (int index = 0; index < obtained; ++index)
-        DrawEarned(index, opacity);
+        if (index < obtained)
+            DrawEarned(index, opacity);
+    }
 }
 
 void RatingOverlay::DrawEarned(int index, float opacity) const {
