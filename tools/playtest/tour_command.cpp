@@ -56,6 +56,7 @@ void RunTour(Arguments& arguments) {
     const TourFigures figures{.playSeconds = Time::Now(), .coins = Persistent::GetMoney()};
     fmt::print("Simulated {:.0f} s of play in {:.1f} s ({:.0f}x real time), ending with {} coins\n",
                figures.playSeconds, taken, figures.playSeconds / taken, figures.coins);
+    std::fflush(stdout);
     CheckAgainstBalancePage(figures, {.seed = seed,
                                       .useMeshGUI = settings.useMeshGUI,
                                       .release = static_cast<int>(settings.build.release)});
