@@ -1,4 +1,5 @@
 #include "game/persistent.h"
+#include "game/rez.h"
 #include "game/treasure_quests.h"
 #include "gameplay/walker/camera_control.h"
 #include "gui/text_renderer.h"
@@ -403,6 +404,120 @@ TEST_F(ChineseLevelScreen, TheLinesOfABoxDoNotTouch) {
     }
     player.level.HurryOverlay();
     ExpectLinesApart();
+}
+
+/// Plays until the level is lost, on one continent or on the first of a World Tour.
+void LoseLevel(Runtime& runtime, const SceneSettings& settings, LevelPlayer& level, bool tour) {
+    OpenContinent(runtime, settings, northAmerica);
+    if (tour) {
+        Game::GetInstance()->InitMultilane();
+        runtime.Open(continentSceneNames.front());
+    }
+    level.Fight();
+    level.Continue();
+    while (LevelPlayer::LevelScreen().CurrentOverlay() != OverlayType::LevelLost) {
+        level.GetBitten();
+        level.Continue();
+    }
+    level.HurryOverlay();
+}
+
+/// Of the line that shows one of the texts, with any number in it.
+float LineY(std::initializer_list<TextKey> keys) {
+    for (const OverlayContent::Line& line : LevelPlayer::LevelScreen().Frame().overlay.lines)
+        for (const TextKey key : keys) {
+            const std::string& text = Game::LocalizedText(key);
+            if (line.text.starts_with(text.substr(0, text.find('{'))))
+                return line.at.y;
+        }
+    ADD_FAILURE() << "No such line";
+    return -infinity;
+}
+
+/// The glyphs' outlines reach this share of their padding, which is an eighth of the font's size.
+float UnpaintedMargin(const BitmapFont& font) {
+    return font.Size / 8 * 2 * font.ShadowAlphaMin;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+/// Where the GUI pass painted each glyph of a line, in pixels: the quads that it drew in a row with
+/// the glyphs' places on the page, less the margin that the glyphs' outlines do not reach.
+std::vector<Rect> PaintedGlyphs(const BitmapFont& font, std::string_view text) {
+    const std::u32string characters = DecodeUtf8(text);
+    std::vector<Rect> glyphs;
+    for (const GuiQuad& quad : Gui::Quads()) {
+        if (glyphs.size() == characters.size())
+            break;
+        const int code = static_cast<int>(characters[glyphs.size()]);
+        if (quad.texture != font.PageAtlas || quad.uv != font.GetUVRect(code)) {
+            glyphs.clear();
+            continue;
+        }
+        const Vec2 corner = quad.corners[0];
+        const Vec2 size = quad.corners[2] - corner;
+        const float inset = size.y / font.GetBitmapChar(code).Size.y * UnpaintedMargin(font);
+        glyphs.push_back(
+            {corner.x + inset, corner.y + inset, size.x - 2 * inset, size.y - 2 * inset});
+    }
+    EXPECT_EQ(glyphs.size(), characters.size()) << text;
+    return glyphs;
+}
+
+class LostLevel : public testing::TestWithParam<bool>, public TestRuntime {
+protected:
+    LostLevel() { OpenBlackScene(runtime, settings); }
+
+    const SceneSettings settings{BuildSettings::Offline(), true};
+    SimulatedPlayer player{runtime, {.reactionTime = 0.12F}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Played, LostLevel, testing::Bool(),
+                         [](const auto& tour) { return tour.param ? "Tour" : "Continent"; });
+
+TEST_P(LostLevel, TheHeadersStandOverTheScoreLine) {
+    using enum TextKey;
+    const bool tour = GetParam();
+    LoseLevel(runtime, settings, player.level, tour);
+    constexpr float lineSep = 21.5F;
+    const float lastLine = LevelLayout::box.y + 195.5F;
+    const float scoreLine = tour ? lastLine - lineSep : lastLine;
+    EXPECT_FLOAT_EQ(LineY({OVERLAY_LEVELLOST_HEADER1}), scoreLine - 16 - 1.5F * lineSep);
+    EXPECT_FLOAT_EQ(LineY({OVERLAY_LEVELLOST_HEADER2}), scoreLine - 1.5F * lineSep);
+    if (tour) {
+        EXPECT_FLOAT_EQ(LineY({OVERLAY_LEVELLOST_GAMESCORE_FINAL_FORMAT}), scoreLine);
+        EXPECT_FLOAT_EQ(
+            LineY({OVERLAY_LEVELWON_HIGHSCORE_NEW, OVERLAY_LEVELWON_HIGHSCORE_CURRENT_FORMAT}),
+            scoreLine + 1.5F * lineSep);
+    } else {
+        EXPECT_FLOAT_EQ(LineY({OVERLAY_LEVELLOST_NOSCORING}), scoreLine);
+    }
+}
+
+TEST_F(ChineseLevelScreen, TheLostHeadersGoApartJustEnoughForTheirGlyphs) {
+    LoseLevel(runtime, settings, player.level, false);
+    RunFrames();
+    const BitmapFont& font = *Game::LocalizedFont();
+    const std::vector<Rect> first =
+        PaintedGlyphs(font, Game::LocalizedText(TextKey::OVERLAY_LEVELLOST_HEADER1));
+    const std::vector<Rect> second =
+        PaintedGlyphs(font, Game::LocalizedText(TextKey::OVERLAY_LEVELLOST_HEADER2));
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+
+    float firstBottom = -infinity;
+    float secondTop = infinity;
+    for (const Rect& above : first) {
+        firstBottom = std::max(firstBottom, above.YMax());
+        for (const Rect& below : second) {
+            secondTop = std::min(secondTop, below.y);
+            EXPECT_FALSE(Overlap(above, below));
+        }
+    }
+    // No further apart than the overlap asks for.
+    EXPECT_LT((secondTop - firstBottom) / Rez::BorderedScale(), 1);
 }
 
 TEST_P(LevelScreen, EveryButtonLiesOnTheScreenClearOfThoseThatShowWithIt) {

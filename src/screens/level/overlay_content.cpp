@@ -36,6 +36,11 @@ constexpr float valueWidth = 60;
 constexpr float besideCoinsWidth = 235;
 constexpr float coinSize = 16;
 constexpr float coinCountY = box.YMax() - 27.5F;
+/// The lost level's two headers stand this far apart.
+constexpr float lostHeaderSpacing = 16;
+/// Chinese letters are taller than that: drawn in the GUI pass, what the headers' glyphs paint
+/// overlaps by 5.07 units (by 2.2 as meshes), so there the first goes up by this.
+constexpr float chineseLostHeaderLift = 5.1F;
 
 /// The trail's loop on the treasure map.
 const Vec2 mapCenter{251.28125F, 151.375F};
@@ -80,6 +85,9 @@ private:
 
     bool HasReached(float time) const { return state.overlay.BoxTime() > time; }
     bool IsWorldTour() const { return state.levelId == Game::levelIdMultilane; }
+    bool IsChinese() const {
+        return BuildSetup(game.build).GetLanguage() == BuildSetup::Languages::Chinese;
+    }
     const TexturePtr& ByKind(const TexturePtr& snake, const TexturePtr& spider) const {
         return player.GetEncounter()->isSpiderEvent ? spider : snake;
     }
@@ -220,8 +228,10 @@ void Composer::LevelLost() {
     content.shoutout = Text(SHOUTOUT_LEVELLOST);
     content.picture = pictures.levelLostOverlay;
     const float scoreLine = IsWorldTour() ? lastLine - lineSep : lastLine;
-    AddLine(Text(OVERLAY_LEVELLOST_HEADER1), scoreLine - 2.15F * lineSep);
-    AddLine(Text(OVERLAY_LEVELLOST_HEADER2), scoreLine - 1.25F * lineSep);
+    const float secondHeader = scoreLine - 1.5F * lineSep;
+    const float lift = IsChinese() ? chineseLostHeaderLift : 0;
+    AddLine(Text(OVERLAY_LEVELLOST_HEADER1), secondHeader - lostHeaderSpacing - lift);
+    AddLine(Text(OVERLAY_LEVELLOST_HEADER2), secondHeader);
     if (IsWorldTour()) {
         AddLine(Points(OVERLAY_LEVELLOST_GAMESCORE_FINAL_FORMAT, game.GetAccumulatedScore()),
                 scoreLine);
