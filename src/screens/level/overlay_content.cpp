@@ -38,9 +38,15 @@ constexpr float coinSize = 16;
 constexpr float coinCountY = box.YMax() - 27.5F;
 /// The lost level's two headers stand this far apart.
 constexpr float lostHeaderSpacing = 16;
-/// Chinese letters are taller than that: drawn in the GUI pass, what the headers' glyphs paint
-/// overlaps by 5.07 units (by 2.2 as meshes), so there the first goes up by this.
-constexpr float chineseLostHeaderLift = 5.1F;
+
+/// Where what the two headers' glyphs paint would overlap at that spacing, the first goes up by the
+/// overlap. Chinese letters are taller than the spacing, by 4.82 units in the GUI pass and 2.0 as
+/// meshes, and the GUI pass draws the English outlines 1.14 units taller.
+float LostHeaderLift(BuildSetup::Languages language, bool meshes) {
+    if (language == BuildSetup::Languages::Chinese)
+        return meshes ? 2.1F : 4.9F;
+    return meshes ? 0 : 1.2F;
+}
 
 /// The trail's loop on the treasure map.
 const Vec2 mapCenter{251.28125F, 151.375F};
@@ -67,8 +73,8 @@ int Milliseconds(float seconds) {
 class Composer {
 public:
     Composer(const LevelState& state, const PlayerControl& player,
-             const InGameOnGUIElements& pictures)
-        : state(state), player(player), pictures(pictures) {}
+             const InGameOnGUIElements& pictures, bool meshes)
+        : state(state), player(player), pictures(pictures), meshes(meshes) {}
 
     OverlayContent Compose() &&;
 
@@ -85,9 +91,6 @@ private:
 
     bool HasReached(float time) const { return state.overlay.BoxTime() > time; }
     bool IsWorldTour() const { return state.levelId == Game::levelIdMultilane; }
-    bool IsChinese() const {
-        return BuildSetup(game.build).GetLanguage() == BuildSetup::Languages::Chinese;
-    }
     const TexturePtr& ByKind(const TexturePtr& snake, const TexturePtr& spider) const {
         return player.GetEncounter()->isSpiderEvent ? spider : snake;
     }
@@ -104,6 +107,7 @@ private:
     const LevelState& state;
     const PlayerControl& player;
     const InGameOnGUIElements& pictures;
+    const bool meshes;
     const Game& game = *Game::GetInstance();
     OverlayContent content;
 };
@@ -229,7 +233,7 @@ void Composer::LevelLost() {
     content.picture = pictures.levelLostOverlay;
     const float scoreLine = IsWorldTour() ? lastLine - lineSep : lastLine;
     const float secondHeader = scoreLine - 1.5F * lineSep;
-    const float lift = IsChinese() ? chineseLostHeaderLift : 0;
+    const float lift = LostHeaderLift(BuildSetup(game.build).GetLanguage(), meshes);
     AddLine(Text(OVERLAY_LEVELLOST_HEADER1), secondHeader - lostHeaderSpacing - lift);
     AddLine(Text(OVERLAY_LEVELLOST_HEADER2), secondHeader);
     if (IsWorldTour()) {
@@ -342,8 +346,8 @@ void Composer::AddCoinCount(int award) {
 } // namespace
 
 OverlayContent ComposeOverlay(const LevelState& state, const PlayerControl& player,
-                              const InGameOnGUIElements& pictures) {
-    return Composer(state, player, pictures).Compose();
+                              const InGameOnGUIElements& pictures, bool meshes) {
+    return Composer(state, player, pictures, meshes).Compose();
 }
 
 } // namespace fangrove

@@ -49,7 +49,8 @@ struct OverlayContent {
     float duration = 0;
 };
 
+/// Some lines stand a little apart where `meshes` says which path draws them.
 OverlayContent ComposeOverlay(const LevelState& state, const PlayerControl& player,
-                              const InGameOnGUIElements& pictures);
+                              const InGameOnGUIElements& pictures, bool meshes);
 
 } // namespace fangrove
