@@ -49,7 +49,8 @@ struct OverlayContent {
     float duration = 0;
 };
 
-/// Some lines stand a little apart where `meshes` says which path draws them.
+/// `meshes` names the path that draws the lines, since a few stand further apart in one than in the
+/// other.
 OverlayContent ComposeOverlay(const LevelState& state, const PlayerControl& player,
                               const InGameOnGUIElements& pictures, bool meshes);
 
