@@ -1,4 +1,4 @@
-"""The drawn scenes of the overlays: a level won or lost, and what a dig turns up."""
+"""The drawn scenes of the overlays: a level won, and what a dig turns up."""
 
 from itertools import cycle
 
@@ -7,7 +7,6 @@ import numpy as np
 import emblems
 import hud
 from canvas import BRASS, GOLD, GREEN, IRON, SILVER, Canvas, fade, ramp
-from serpent import Serpent
 from svg import (
     at,
     circle,
@@ -81,17 +80,6 @@ def level_won():
         scene.place(hud.bottle(hud.VENOM), MIDDLE + dx, 84 - 15 * scale, scale)
     scene.metal(at(MIDDLE, 18, star(9, 4.2)), GOLD, 9)
     scene.paint(emblems.sparkle(MIDDLE - 30, 36, 6) + emblems.sparkle(MIDDLE + 27, 50, 4))
-    return scene
-
-
-def level_lost():
-    scene = landscape(DUSK, 92)
-    scene.glow(205, 62, 50, "#d8502a", 0.45)
-    body = points("-104,106 -78,100 -48,110 -14,106 -6,90 -24,74 -20,58 -4,55")
-    Serpent(body + (MIDDLE - 30, -7), 16).paint_striking(scene, "#8a6a34", "#33200e")
-    scene.solid(ellipse(196, 110, 17, 3, fill="#1c8a84"), 2, shadow=0.5)
-    scene.place(hud.bottle(None), 228, 98, 1.6, turn=97)
-    scene.place(hud.bottle(None), 270, 92, 1.35)
     return scene
 
 

@@ -1,10 +1,11 @@
-"""What the outcome boxes show. Every creature of a kind shares its box, so these show what is left
-of an encounter, such as the venom, the jar or the marks of the fangs, and never a species."""
+"""What the outcome boxes show. Every creature of a kind shares its box, and every continent the
+box of a lost level, so these show what is left of an encounter or a trail, such as the venom, the
+jar or the marks of the fangs, and never a species."""
 
 import numpy as np
 
 import hud
-from canvas import BRASS, IRON, SILVER, fade, ramp
+from canvas import BRASS, IRON, SILVER, Canvas, fade, ramp
 from illustrations import DUSK, EMBERS, NIGHT, WIDTH, landscape, radiate
 from svg import at, circle, clipped, ellipse, gradient, line, path, rect, spline
 
@@ -16,9 +17,9 @@ VENOM = hud.VENOM
 SILK = "#e8eef4"
 
 
-def _glass(scene, outline, liquid_top, bottom, liquid, bevel=5):
+def _glass(scene, outline, liquid_top, bottom, liquid, bevel=5, darkness=0.85):
     """A vessel of clear glass, with a liquid in it from y = `liquid_top` to its `bottom`."""
-    scene.paint(path(outline, fill="#2a3c40", stroke="#0c0a08", stroke_width=1.6, opacity=0.85))
+    scene.paint(path(outline, fill="#2a3c40", stroke="#0c0a08", stroke_width=1.6, opacity=darkness))
     level = rect(0, liquid_top, WIDTH, bottom - liquid_top, fill="url(#liquid)")
     glass = path(outline, fill="#7da2a8", opacity=0.45)
     glass += gradient("liquid", *liquid) + clipped("glass", path(outline), level)
@@ -187,6 +188,61 @@ def spider_escaped():
     scene.paint(line(anchors, 0.8, SILK, opacity=0.7) + line(loose, 0.7, SILK, opacity=0.6))
     return scene
 
+
+def campfire(scene, x, y):
+    """A fire gone out: a ring of stones, charred logs, the last embers and a wisp of smoke."""
+    smoke = spline([(x + 2, y - 8), (x - 8, y - 32), (x + 6, y - 56), (x - 4, y - 80),
+                    (x + 12, y - 104)], 80)
+    course = "M" + "L".join(f"{a:.1f} {b:.1f}" for a, b in smoke)
+    scene.lay("#9a8c90", 0.4 * scene.blur(scene.mask(line(course, 6)), 2.5)
+              * fade(scene.y, y - 112, y - 40))
+    scene.paint(ellipse(x, y + 3, 32, 7, fill="#0a0504", opacity=0.7))
+    scene.glow(x, y, 18, "#c8401a", 0.45)
+    logs = f"M{x - 24} {y + 4}L{x + 14} {y - 8}M{x - 14} {y - 7}L{x + 24} {y + 3}"
+    scene.solid(line(logs, 6.5, "#5a4030"), 3, 0.05, 1, rough=0.6)
+    scene.paint(line(logs, 2, "#1a0e08", opacity=0.5))
+    scene.paint(line(f"M{x - 9} {y - 2}L{x + 3} {y - 5}M{x + 2} {y - 1}L{x + 12} {y - 2}", 1.6,
+                     "#ff7a2a", opacity=0.75))
+    scene.glow(x, y - 2, 8, "#ff8a3a", 0.6)
+    for dx, dy, size in ((-31, 3, 5.5), (-22, 8, 6), (-8, 10, 6.5), (8, 10, 6.5), (22, 8, 6),
+                         (31, 3, 5.5), (-26, -3, 4.5), (26, -3, 4.5)):
+        scene.solid(ellipse(x + dx, y + dy, size, 0.62 * size, fill="#6a625a"), 2, 0.1, 1.2,
+                    rough=0.5)
+
+
+def fallen_jar():
+    """The catch's jar, empty, the skin over its mouth torn open, drawn upright to be laid down."""
+    jar = Canvas(70, 110, density=5, oversampling=1)
+    x, top, bottom = 35, 12, 106
+    body = (f"M{x - 24} {top + 12}Q{x - 30} {top + 20} {x - 30} {top + 32}V{bottom - 8}"
+            f"Q{x - 30} {bottom} {x - 22} {bottom}H{x + 22}Q{x + 30} {bottom} {x + 30} {bottom - 8}"
+            f"V{top + 32}Q{x + 30} {top + 20} {x + 24} {top + 12}Z")
+    _glass(jar, body, bottom, bottom, VENOM, 8, darkness=0.5)
+    jar.metal(rect(x - 27, top, 54, 14, 3), BRASS, 2, shadow=1.2)
+    threads = "".join(f"M{x - 25} {top + 4 + 4 * i}H{x + 25}" for i in range(3))
+    jar.paint(line(threads, 0.7, "#2a1a08", opacity=0.6))
+    # The skin split across the mouth, one ragged flap folded back over the rim.
+    jar.solid(ellipse(x, top, 25, 5.5, fill="#d8c08a"), 3, 0.2, 0.6, rough=0.15)
+    jar.paint(path(f"M{x - 15} {top - 1}Q{x - 4} {top - 4} {x + 3} {top + 1}L{x + 12} {top - 2}"
+                   f"Q{x + 4} {top + 4} {x - 6} {top + 3}Z", fill="#140a04"))
+    jar.solid(path(f"M{x + 3} {top + 1}L{x + 12} {top - 2}Q{x + 16} {top - 10} {x + 9} {top - 11}"
+                   f"Q{x + 5} {top - 6} {x + 3} {top + 1}Z", fill="#c8ae78"), 1.5, 0.2, 0.6,
+               rough=0.2)
+    return jar
+
+
+def level_lost():
+    """The end of a trail: the serum spent and the empty jar knocked over by a fire gone cold."""
+    scene = landscape(DUSK, 92)
+    scene.glow(205, 62, 50, "#d8502a", 0.45)
+    campfire(scene, 84, 99)
+    jar = fallen_jar()
+    scene.shadow(ellipse(168, 101, 38, 4), 3, 0.6)
+    scene.place(jar, 168, 84, 0.62, turn=-87)
+    scene.solid(ellipse(234, 103, 17, 3, fill="#1c8a84"), 2, shadow=0.5)
+    scene.place(hud.bottle(None), 262, 93, 1.6, turn=97)
+    scene.place(hud.bottle(None), 300, 85, 1.35)
+    return scene
 
 SCENES = {
     "snake_caught": snake_caught, "snake_bitten": snake_bitten, "snake_escaped": snake_escaped,

@@ -62,7 +62,7 @@ def boxes():
             name = f"{kind}_{outcome}"
             yield name, boxed(outcomes.SCENES[name](), visibility)
     yield "level_won", boxed(drawn.level_won(), above(118))
-    yield "level_lost", boxed(drawn.level_lost(), above(130))
+    yield "level_lost", boxed(outcomes.level_lost(), above(122))
 
     for name, sky, trees, prize in (
         ("africa", drawn.EMBERS, [emblems.acacia], drawn.golden_mask),

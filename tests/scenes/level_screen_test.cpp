@@ -1,14 +1,20 @@
 #include "game/persistent.h"
+#include "game/rez.h"
 #include "game/treasure_quests.h"
 #include "gameplay/walker/camera_control.h"
 #include "gui/text_renderer.h"
+#include "platform/assets/assets.h"
 #include "platform/core/text.h"
+#include "platform/draw/image.h"
 #include "playtest/player/simulated_player.h"
 #include "scenes/button_layout.h"
 #include "screens/level/level_layout.h"
 #include "support/test_runtime.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
 
 namespace fangrove {
 namespace {
@@ -403,6 +409,202 @@ TEST_F(ChineseLevelScreen, TheLinesOfABoxDoNotTouch) {
     }
     player.level.HurryOverlay();
     ExpectLinesApart();
+}
+
+/// Plays until the level is lost, on one continent or on the first of a World Tour.
+void LoseLevel(Runtime& runtime, const SceneSettings& settings, LevelPlayer& level, bool tour) {
+    OpenContinent(runtime, settings, northAmerica);
+    if (tour) {
+        Game::GetInstance()->InitMultilane();
+        runtime.Open(continentSceneNames.front());
+    }
+    level.Fight();
+    level.Continue();
+    while (LevelPlayer::LevelScreen().CurrentOverlay() != OverlayType::LevelLost) {
+        level.GetBitten();
+        level.Continue();
+    }
+    level.HurryOverlay();
+}
+
+/// Of the line that shows one of the texts, with any number in it.
+float LineY(std::initializer_list<TextKey> keys) {
+    for (const OverlayContent::Line& line : LevelPlayer::LevelScreen().Frame().overlay.lines)
+        for (const TextKey key : keys) {
+            const std::string& text = Game::LocalizedText(key);
+            if (line.text.starts_with(text.substr(0, text.find('{'))))
+                return line.at.y;
+        }
+    ADD_FAILURE() << "No such line";
+    return -infinity;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+/// A picture of the game's, as its file holds it.
+Image Pixels(const Texture& picture) {
+    for (const std::string& name : {picture.Name(), picture.Name() + ".png"}) {
+        std::ifstream file(Assets::Root() / name, std::ios::binary);
+        if (file)
+            return Image::Decode(std::string(std::istreambuf_iterator<char>(file), {})).value();
+    }
+    throw std::runtime_error("No file for " + picture.Name());
+}
+
+/// The part of `area` that a glyph paints, which it shows from the picture's `uv`: where the
+/// font's outline begins in a page of distances, and where there is any colour in a font map.
+Rect Painted(Rect area, Rect uv, const Texture& picture, const BitmapFont& font) {
+    static std::map<std::string, Image> files;
+    auto known = files.find(picture.Name());
+    if (known == files.end())
+        known = files.emplace(picture.Name(), Pixels(picture)).first;
+    const Image& image = known->second;
+    const PixelSize size = image.Size();
+    const bool isPage = &picture == font.PageAtlas.get();
+    const int left = RoundToInt(uv.x * static_cast<float>(size.width));
+    const int right = RoundToInt(uv.XMax() * static_cast<float>(size.width));
+    const int top = RoundToInt((1 - uv.YMax()) * static_cast<float>(size.height));
+    const int bottom = RoundToInt((1 - uv.y) * static_cast<float>(size.height));
+    Vec2 least(infinity);
+    Vec2 most(-infinity);
+    for (int row = top; row < bottom; ++row)
+        for (int column = left; column < right; ++column) {
+            const Color32 pixel = image.Pixels()[std::size_t{1} * row * size.width + column];
+            if (isPage ? pixel.r >= font.ShadowAlphaMin * 255 : pixel.a >= 13) {
+                least = {std::min<float>(least.x, column), std::min<float>(least.y, row)};
+                most = {std::max<float>(most.x, column + 1), std::max<float>(most.y, row + 1)};
+            }
+        }
+    if (least.x > most.x)
+        return {};
+    const Vec2 scale = Vec2(area.width, area.height) / Vec2(right - left, bottom - top);
+    const Vec2 corner = Vec2(area.x, area.y) + (least - Vec2(left, top)) * scale;
+    return {corner.x, corner.y, (most.x - least.x) * scale.x, (most.y - least.y) * scale.y};
+}
+
+/// What each glyph of a line of the box paints, in units of the 480x320 screen, in either path.
+std::vector<Rect> PaintedGlyphs(const OverlayContent::Line& line) {
+    const BitmapFont& font = *Game::LocalizedFont();
+    std::vector<Rect> glyphs;
+    const auto add = [&](Rect glyph) {
+        if (glyph.width > 0)
+            glyphs.push_back(glyph);
+    };
+    for (const BitmapMeshText* mesh : Scene::FindAll<BitmapMeshText>()) {
+        if (mesh->Text != line.text || !mesh->Object().IsActive())
+            continue;
+        const float size = mesh->Object().Local().scale.x;
+        const MeshData& data = mesh->GetRenderer().mesh->Data();
+        for (std::size_t i = 0; i + 3 < data.positions.size(); i += 4) {
+            const Vec3 low = data.positions[i];
+            const Vec3 high = data.positions[i + 2];
+            const Rect area{line.at.x + low.x * size, line.at.y - high.y * size,
+                            (high.x - low.x) * size, (high.y - low.y) * size};
+            const Vec2 uvLow = data.uvs[i];
+            const Vec2 uvHigh = data.uvs[i + 2];
+            add(Painted(area, {uvLow.x, uvLow.y, uvHigh.x - uvLow.x, uvHigh.y - uvLow.y},
+                        *font.PageAtlas, font));
+        }
+    }
+    // The GUI pass draws a line's glyphs round its anchor, nearer it than to any other line's,
+    // which stand at least 16 units away.
+    const float unit = Rez::BorderedScale();
+    const Vec2 anchor = Rez::Vector2From480x320(line.at.x, line.at.y, true, true, true) / unit;
+    for (const GuiQuad& quad : Gui::Quads()) {
+        const bool isText =
+            quad.texture == font.PageAtlas || quad.texture->Name().starts_with("fonts/map_medium");
+        const Vec2 corner = quad.corners[0] / unit;
+        const Vec2 far = quad.corners[2] / unit;
+        const float middle = (corner.y + far.y) / 2;
+        if (isText && corner.x >= anchor.x - 8 && std::abs(middle - anchor.y) < 8) {
+            const Rect area{corner.x, corner.y, far.x - corner.x, far.y - corner.y};
+            add(Painted(area, quad.uv, *quad.texture, font));
+        }
+    }
+    return glyphs;
+}
+
+/// Loses a level in each language and path.
+class LostHeaders : public testing::TestWithParam<std::tuple<Release, bool>>, public TestRuntime {
+protected:
+    LostHeaders() { OpenBlackScene(runtime, settings); }
+
+    const SceneSettings settings{BuildSettings::Offline(std::get<0>(GetParam())),
+                                 std::get<1>(GetParam())};
+    SimulatedPlayer player{runtime, {.reactionTime = 0.12F}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Played, LostHeaders,
+                         testing::Combine(testing::Values(Release::IOS_Itunes_Pro_English,
+                                                          Release::IOS_Itunes_Pro_Chinese),
+                                          testing::Bool()),
+                         [](const auto& game) {
+                             return std::string(std::get<0>(game.param) ==
+                                                        Release::IOS_Itunes_Pro_English
+                                                    ? "English"
+                                                    : "Chinese") +
+                                    (std::get<1>(game.param) ? "Meshes" : "Immediate");
+                         });
+
+/// The first header stands 16 units over the second, or as much further as their glyphs need.
+TEST_P(LostHeaders, StandApartJustEnoughForTheirGlyphs) {
+    LoseLevel(runtime, settings, player.level, false);
+    RunFrames();
+    const auto& lines = LevelPlayer::LevelScreen().Frame().overlay.lines;
+    ASSERT_EQ(lines[0].text, Game::LocalizedText(TextKey::OVERLAY_LEVELLOST_HEADER1));
+    ASSERT_EQ(lines[1].text, Game::LocalizedText(TextKey::OVERLAY_LEVELLOST_HEADER2));
+    const std::vector<Rect> first = PaintedGlyphs(lines[0]);
+    const std::vector<Rect> second = PaintedGlyphs(lines[1]);
+    ASSERT_EQ(first.size(),
+              DecodeUtf8(lines[0].text).size() - std::ranges::count(lines[0].text, ' '));
+    ASSERT_EQ(second.size(),
+              DecodeUtf8(lines[1].text).size() - std::ranges::count(lines[1].text, ' '));
+
+    // How much closer together the two could be before some glyph of one touched one of the other.
+    float room = infinity;
+    for (const Rect& above : first)
+        for (const Rect& below : second) {
+            EXPECT_FALSE(Overlap(above, below));
+            if (above.x < below.XMax() && below.x < above.XMax())
+                room = std::min(room, below.y - above.YMax());
+        }
+    const float lift = lines[1].at.y - 16 - lines[0].at.y;
+    EXPECT_GE(lift, 0);
+    if (lift > 0) {
+        EXPECT_LT(room, 0.5F) << "raised by " << lift;
+    }
+}
+
+class LostLevel : public testing::TestWithParam<bool>, public TestRuntime {
+protected:
+    LostLevel() { OpenBlackScene(runtime, settings); }
+
+    const SceneSettings settings{BuildSettings::Offline(), true};
+    SimulatedPlayer player{runtime, {.reactionTime = 0.12F}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Played, LostLevel, testing::Bool(),
+                         [](const auto& tour) { return tour.param ? "Tour" : "Continent"; });
+
+TEST_P(LostLevel, TheHeadersStandOverTheScoreLine) {
+    using enum TextKey;
+    const bool tour = GetParam();
+    LoseLevel(runtime, settings, player.level, tour);
+    constexpr float lineSep = 21.5F;
+    const float lastLine = LevelLayout::box.y + 195.5F;
+    const float scoreLine = tour ? lastLine - lineSep : lastLine;
+    EXPECT_FLOAT_EQ(LineY({OVERLAY_LEVELLOST_HEADER1}), scoreLine - 16 - 1.5F * lineSep);
+    EXPECT_FLOAT_EQ(LineY({OVERLAY_LEVELLOST_HEADER2}), scoreLine - 1.5F * lineSep);
+    if (tour) {
+        EXPECT_FLOAT_EQ(LineY({OVERLAY_LEVELLOST_GAMESCORE_FINAL_FORMAT}), scoreLine);
+        EXPECT_FLOAT_EQ(
+            LineY({OVERLAY_LEVELWON_HIGHSCORE_NEW, OVERLAY_LEVELWON_HIGHSCORE_CURRENT_FORMAT}),
+            scoreLine + 1.5F * lineSep);
+    } else {
+        EXPECT_FLOAT_EQ(LineY({OVERLAY_LEVELLOST_NOSCORING}), scoreLine);
+    }
 }
 
 TEST_P(LevelScreen, EveryButtonLiesOnTheScreenClearOfThoseThatShowWithIt) {

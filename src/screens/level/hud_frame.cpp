@@ -204,7 +204,7 @@ void Composer::Overlay() {
     frame.overlayType = overlay.curOverlay;
     if (!overlay.HasBox())
         return;
-    frame.overlay = ComposeOverlay(state, player, *screen.onGUIElements);
+    frame.overlay = ComposeOverlay(state, player, *screen.onGUIElements, screen.useMeshGUI);
     frame.boxOpacity = screen.OverlayAlpha();
     if (overlay.IsShouting())
         frame.shoutoutProgress = overlay.overlayFadeInTimer / overlay.overlayDelay;

@@ -36,6 +36,17 @@ constexpr float valueWidth = 60;
 constexpr float besideCoinsWidth = 235;
 constexpr float coinSize = 16;
 constexpr float coinCountY = box.YMax() - 27.5F;
+/// The lost level's two headers stand this far apart.
+constexpr float lostHeaderSpacing = 16;
+
+/// Where what the two headers' glyphs paint would overlap at that spacing, the first goes up by the
+/// overlap. Chinese letters are taller than the spacing, by 4.82 units in the GUI pass and 2.0 as
+/// meshes, and the GUI pass draws the English outlines 1.14 units taller.
+float LostHeaderLift(BuildSetup::Languages language, bool meshes) {
+    if (language == BuildSetup::Languages::Chinese)
+        return meshes ? 2.1F : 4.9F;
+    return meshes ? 0 : 1.2F;
+}
 
 /// The trail's loop on the treasure map.
 const Vec2 mapCenter{251.28125F, 151.375F};
@@ -62,8 +73,8 @@ int Milliseconds(float seconds) {
 class Composer {
 public:
     Composer(const LevelState& state, const PlayerControl& player,
-             const InGameOnGUIElements& pictures)
-        : state(state), player(player), pictures(pictures) {}
+             const InGameOnGUIElements& pictures, bool meshes)
+        : state(state), player(player), pictures(pictures), meshes(meshes) {}
 
     OverlayContent Compose() &&;
 
@@ -96,6 +107,7 @@ private:
     const LevelState& state;
     const PlayerControl& player;
     const InGameOnGUIElements& pictures;
+    const bool meshes;
     const Game& game = *Game::GetInstance();
     OverlayContent content;
 };
@@ -220,8 +232,10 @@ void Composer::LevelLost() {
     content.shoutout = Text(SHOUTOUT_LEVELLOST);
     content.picture = pictures.levelLostOverlay;
     const float scoreLine = IsWorldTour() ? lastLine - lineSep : lastLine;
-    AddLine(Text(OVERLAY_LEVELLOST_HEADER1), scoreLine - 2.15F * lineSep);
-    AddLine(Text(OVERLAY_LEVELLOST_HEADER2), scoreLine - 1.25F * lineSep);
+    const float secondHeader = scoreLine - 1.5F * lineSep;
+    const float lift = LostHeaderLift(BuildSetup(game.build).GetLanguage(), meshes);
+    AddLine(Text(OVERLAY_LEVELLOST_HEADER1), secondHeader - lostHeaderSpacing - lift);
+    AddLine(Text(OVERLAY_LEVELLOST_HEADER2), secondHeader);
     if (IsWorldTour()) {
         AddLine(Points(OVERLAY_LEVELLOST_GAMESCORE_FINAL_FORMAT, game.GetAccumulatedScore()),
                 scoreLine);
@@ -332,8 +346,8 @@ void Composer::AddCoinCount(int award) {
 } // namespace
 
 OverlayContent ComposeOverlay(const LevelState& state, const PlayerControl& player,
-                              const InGameOnGUIElements& pictures) {
-    return Composer(state, player, pictures).Compose();
+                              const InGameOnGUIElements& pictures, bool meshes) {
+    return Composer(state, player, pictures, meshes).Compose();
 }
 
 } // namespace fangrove

@@ -49,7 +49,9 @@ struct OverlayContent {
     float duration = 0;
 };
 
+/// `meshes` names the path that draws the lines, since a few stand further apart in one than in the
+/// other.
 OverlayContent ComposeOverlay(const LevelState& state, const PlayerControl& player,
-                              const InGameOnGUIElements& pictures);
+                              const InGameOnGUIElements& pictures, bool meshes);
 
 } // namespace fangrove
