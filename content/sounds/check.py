@@ -14,8 +14,16 @@ LARGEST_SEAM = 1.5
 INAUDIBLE = gain(-66)
 # How the game's audio device pans a mono sound, as measured in the mix of `playtest listen`.
 MONO_IN_EACH_SPEAKER = gain(-4.5)
-# The loops are tried at several places, since where their peaks meet the others' matters.
+# The loops are tried at several places, since where their peaks meet the others' matters. Under a
+# treasure the music plays on at full beneath the coin shower and the ribbon, which always come
+# half a second apart, so there the music is tried more closely.
 LOOP_OFFSETS = np.arange(4) * 2.3
+TREASURE_LOOP_OFFSETS = np.arange(16) * 0.6
+# The sounds that the game plays under full volume, by the ends of their names, as it sets them in
+# src/scenes/continent/creature_templates.cpp and src/scenes/level_screen_builder.cpp.
+VOLUMES = {"_mouth": 0.9, "achievement_ribbon": 0.85}
+# The mix's ceiling is of its true peak, between the samples as a speaker's converter draws it.
+OVERSAMPLING = 4
 # Sounds that tell the player something, and must be heard through any speaker.
 CUES = (Kind.HEARTBEAT, Kind.BUTTON, Kind.STRIKE, Kind.JAWS)
 SMALL_SPEAKERS = signal.butter(4, 400, "highpass", fs=RATE, output="sos")
@@ -49,8 +57,17 @@ def stereo(name):
     return x if x.ndim == 2 else np.column_stack([x, x]) * MONO_IN_EACH_SPEAKER
 
 
+def played(name):
+    """A sound as the game plays it: in both speakers, and at its volume."""
+    return stereo(name) * next((v for end, v in VOLUMES.items() if name.endswith(end)), 1)
+
+
 def peak(x):
     return 20 * np.log10(magnitude(x).max())
+
+
+def true_peak(x):
+    return peak(signal.resample_poly(x, OVERSAMPLING, 1, axis=0))
 
 
 def seam(x):
@@ -91,7 +108,7 @@ def encounter(continent, family, outcome, strike, offset=0):
         loop(f"{continent}_bed", [6, 7], [0.6, 0.4]),
         loop(f"{family}_approach", [6, 7], [1, 0]),
         loop(f"{family}_fight", [7, 7.33, end, end + 0.01], [0, 1, 1, 0]),
-        *((at, 1, stereo(name)) for at, name in shots),
+        *((at, 1, played(name)) for at, name in shots),
     )
 
 
@@ -105,7 +122,7 @@ def results(continent):
     shots += [(4.3, "achievement_fanfare"), (7, "level_won"), (8.5, "coins_big")]
     shots += [(9, "rating_stars")]
     shots += [(at, chorus(i)) for i, at in enumerate(np.arange(0.3, 14, 1.9))]
-    return layer((0, 1, bed), *((at, 1, stereo(name)) for at, name in shots))
+    return layer((0, 1, bed), *((at, 1, played(name)) for at, name in shots))
 
 
 def treasure(continent, family, offset):
@@ -123,7 +140,7 @@ def treasure(continent, family, offset):
         loop(f"{continent}_music", 1),
         loop(f"{continent}_bed", 0.6),
         loop(f"{family}_approach", 1),
-        *((at, 1, stereo(name)) for at, name in shots),
+        *((at, 1, played(name)) for at, name in shots),
     )
 
 
@@ -139,9 +156,9 @@ def worst_peak():
     treasures = (
         treasure(continent, snake, offset)
         for continent, snake in HABITATS.items()
-        for offset in LOOP_OFFSETS
+        for offset in TREASURE_LOOP_OFFSETS
     )
-    return max(peak(x) for x in (*encounters, *treasures, *(results(c) for c in HABITATS)))
+    return max(true_peak(x) for x in (*encounters, *treasures, *(results(c) for c in HABITATS)))
 
 
 def lost_on_small_speakers(x, kind):
@@ -162,4 +179,4 @@ def faults(sounds):
         if lost > LARGEST_LOSS_ON_SMALL_SPEAKERS:
             yield f"{sound.name} loses {lost:.1f} LU on small speakers"
     if (worst := worst_peak()) > HIGHEST_PEAK:
-        yield f"an encounter, its results or a treasure peak at {worst:.1f} dBFS"
+        yield f"an encounter, its results or a treasure peak at {worst:.1f} dBTP"

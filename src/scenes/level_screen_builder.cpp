@@ -17,6 +17,10 @@ namespace {
 constexpr int coinFrames = 16;
 constexpr int coinTicks = 6;
 constexpr int catchSounds = 3;
+/// A little under full volume: the ribbon comes in half a second after the coin shower, and on a
+/// treasure dug up on the walk the music plays on at full beneath them both, and their sum must
+/// stay under the mix's peak ceiling.
+constexpr float ribbonVolume = 0.85F;
 
 /// A level shows only a few of these, and never during a fight.
 TexturePtr BoxPicture(const std::string& name) {
@@ -81,6 +85,8 @@ std::vector<Handle<AudioSource>> AddNumberedSounds(SceneObject& parent, std::str
 }
 
 LevelSounds AddSounds(SceneObject& parent) {
+    AudioSource& ribbon = AddSound(parent, "achievement_ribbon");
+    ribbon.volume = ribbonVolume;
     auto& caught = parent.Add<SoundSource>();
     caught.cycleAutomaticly = false;
     caught.maxIndexStep = 2;
@@ -100,7 +106,7 @@ LevelSounds AddSounds(SceneObject& parent) {
             .audioPostCountMedium = AddSound(parent, "coins_medium"),
             .audioPostCountBig = AddSound(parent, "coins_big"),
             .audioCoinShower = AddSound(parent, "coin_shower"),
-            .audioAchievementAnnounce1 = AddSound(parent, "achievement_ribbon"),
+            .audioAchievementAnnounce1 = ribbon,
             .audioAchievementAnnounce2 = AddSound(parent, "achievement_fanfare")};
 }
 
