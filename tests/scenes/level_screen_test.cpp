@@ -13,7 +13,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <map>
 
 namespace fangrove {
@@ -445,11 +444,9 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 /// A picture of the game's, as its file holds it.
 Image Pixels(const Texture& picture) {
-    for (const std::string& name : {picture.Name(), picture.Name() + ".png"}) {
-        std::ifstream file(Assets::Root() / name, std::ios::binary);
-        if (file)
-            return Image::Decode(std::string(std::istreambuf_iterator<char>(file), {})).value();
-    }
+    for (const std::string& name : {picture.Name(), picture.Name() + ".png"})
+        if (Assets::Exists(name))
+            return Image::Decode(Assets::ReadFile(Assets::Root() / name)).value();
     throw std::runtime_error("No file for " + picture.Name());
 }
 

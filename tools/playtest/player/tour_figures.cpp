@@ -1,44 +1,33 @@
 #include "playtest/player/tour_figures.h"
 
+#include "platform/core/text.h"
+
 #include <fmt/format.h>
 
-#include <charconv>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace fangrove {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-/// The cells between a table row's bars.
+/// The cells between a table row's outer bars, or none for a line that is not a row.
 std::vector<std::string_view> Cells(std::string_view row) {
-    std::vector<std::string_view> cells;
     row = Trim(row);
-    if (!row.starts_with('|') || !row.ends_with('|') || row.size() < 2)
-        return cells;
-    row = row.substr(1, row.size() - 2);
-    for (std::size_t bar; (bar = row.find('|')) != std::string_view::npos;
-         row.remove_prefix(bar + 1))
-        cells.push_back(Trim(row.substr(0, bar)));
-    cells.push_back(Trim(row));
+    if (row.size() < 2 || !row.starts_with('|') || !row.ends_with('|'))
+        return {};
+    std::vector<std::string_view> cells = Split(row.substr(1, row.size() - 2), "|");
+    for (std::string_view& cell : cells)
+        cell = Trim(cell);
     return cells;
 }
 
-template <typename Number>
-Number Read(std::string_view cell, std::string_view row) {
-    Number number{};
-    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
-    if (error != std::errc() || end != cell.data() + cell.size())
-        throw std::runtime_error(
-            fmt::format("Cannot read the tour \"{}\": {} is no number", row, cell));
-    return number;
+int ReadNumber(std::string_view cell, std::string_view row) {
+    if (const std::optional<int> number = ParseInt(cell))
+        return *number;
+    throw std::runtime_error(
+        fmt::format("Cannot read the tour \"{}\": {} is no number", row, cell));
 }
 
 bool ReadDrawing(std::string_view cell, std::string_view row) {
@@ -51,7 +40,7 @@ bool ReadDrawing(std::string_view cell, std::string_view row) {
 }
 
 std::string_view WithoutUnit(std::string_view cell, std::string_view unit) {
-    return cell.ends_with(unit) ? Trim(cell.substr(0, cell.size() - unit.size())) : cell;
+    return cell.ends_with(unit) ? cell.substr(0, cell.size() - unit.size()) : cell;
 }
 
 constexpr std::size_t columns = 5;
@@ -72,12 +61,13 @@ std::optional<TourFigures> FindExpectedTour(std::istream& page, const TourKind& 
             throw std::runtime_error(
                 fmt::format("Cannot read the tour \"{}\": it has {} cells, not {}", line,
                             cells.size(), columns));
-        if (Read<std::uint32_t>(cells[0], line) != kind.seed ||
+        if (std::cmp_not_equal(ReadNumber(cells[0], line), kind.seed) ||
             ReadDrawing(cells[1], line) != kind.useMeshGUI ||
-            Read<int>(cells[2], line) != kind.release)
+            ReadNumber(cells[2], line) != kind.release)
             continue;
-        return TourFigures{.playSeconds = Read<double>(WithoutUnit(cells[3], "s"), line),
-                           .coins = Read<int>(cells[4], line)};
+        return TourFigures{.playSeconds =
+                               static_cast<double>(ReadNumber(WithoutUnit(cells[3], "s"), line)),
+                           .coins = ReadNumber(cells[4], line)};
     }
     return std::nullopt;
 }

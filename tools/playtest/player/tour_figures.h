@@ -36,9 +36,9 @@ inline constexpr const char* balancePage = "docs/balance.md";
 
 inline constexpr const char* tourTableHeader = "| seed | drawing | release | play time | coins |";
 
-/// Play time and coins may each be this many times more, or less, than expected. An honest change
-/// of balance moves them by a fraction of that; a mistake in the economy, such as the levels'
-/// rewards in reverse order, by several times.
+/// Play time and coins may each be this many times more, or less, than expected. The seeds differ
+/// from each other by a few percent; a mistake in the economy, such as catch coins that fall as the
+/// danger rises, moves them by half or more.
 inline constexpr double farFactor = 1.25;
 
 } // namespace fangrove
