@@ -153,7 +153,7 @@ std::string EncodeUtf8(std::u32string_view text) {
     return encoded;
 }
 
-double DigitValue(char32_t c) {
+int DigitValue(char32_t c) {
     // Only decimal digits: a character that merely names a number, such as a numeral
     // ideograph or a fraction, has no digit value.
     return u_charDigitValue(static_cast<UChar32>(c));
