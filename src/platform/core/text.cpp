@@ -153,7 +153,7 @@ std::string EncodeUtf8(std::u32string_view text) {
     return encoded;
 }
 
-int DigitValue(char32_t c) {
+double DigitValue(char32_t c) {
     // Only decimal digits: a character that merely names a number, such as a numeral
     // ideograph or a fraction, has no digit value.
     return u_charDigitValue(static_cast<UChar32>(c));

@@ -48,6 +48,6 @@ bool IsPrintable(std::string_view text);
 
 /// The value of a decimal digit of any script, such as 3 for a full-width three; -1 for every
 /// other character, also for one that names a number without being a digit, such as "三" or "½".
-int DigitValue(char32_t c);
+double DigitValue(char32_t c);
 
 } // namespace fangrove
