@@ -17,7 +17,7 @@ fuzz_packages=("${game_packages[@]}" clang-19 libclang-rt-19-dev)
 content_packages=(
     python3-numpy python3-scipy python3-pil python3-freetype librsvg2-bin pngquant
     fonts-averia-serif-gwf fonts-lxgw-wenkai vorbis-tools fluidsynth fluid-soundfont-gm
-    python3-mido ffmpeg
+    python3-mido ffmpeg sox
 )
 
 require_packages() {
