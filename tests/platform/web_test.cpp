@@ -65,6 +65,8 @@ TEST(CurlWebClient, LoadsLibcurlOnlyWhenItFirstGoesOnline) {
     const CurlWebClient client;
     EXPECT_FALSE(IsCurlMapped());
     EXPECT_EQ(EscapeUrl("a b"), "a%20b");
+    EXPECT_FALSE(IsCurlMapped()) << "escaping needs no library";
+    EXPECT_TRUE(Url::Parse("http://example.org/"));
     EXPECT_TRUE(IsCurlMapped());
 }
 
@@ -90,6 +92,7 @@ TEST(Url, EscapesEverythingThatCouldChangeAQuery) {
     const std::string text = "a-._~ +&=%/?#\n\0é"s;
     EXPECT_EQ(EscapeUrl(text), "a-._~%20%2B%26%3D%25%2F%3F%23%0A%00%C3%A9");
     EXPECT_EQ(UnescapeUrl(EscapeUrl(text)), text);
+    EXPECT_EQ(UnescapeUrl("%4a%4A+%2B%%2%zz%"), "JJ +%%2%zz%");
     EXPECT_EQ(FindQueryValue("xa=0&%61=1+%3D=&a=2", "a"), "1 ==");
     EXPECT_EQ(FindQueryValue("a&b=1", "a"), std::nullopt);
 }

@@ -125,14 +125,28 @@ TEST_F(OnlineTest, NeverStoresAnErrorPageAsTheIdAndDropsTheEvents) {
     EXPECT_THAT(server.Events(), IsEmpty());
 }
 
-// The id request fails here before it is sent: escaping its query needs libcurl. Once loaded,
-// libcurl stays for the life of the process, and other tests here load it, so this plays in a
-// fresh process: the child runs the program again for this test alone.
-TEST_F(OnlineTest, WithoutTheWebLibraryLogsOneErrorAndDropsEveryEvent) {
-    const auto play = [this] {
+// Once loaded, libcurl stays for the life of the process, and other tests here load it, so a game
+// that cannot load it plays in a fresh process: the child runs the program again for that alone.
+void PlayWithoutTheWebLibrary(const std::function<void()>& play) {
+    const auto playMissing = [&play] {
         const Restore file(CurlLibrary::file);
         CurlLibrary::file = "libcurl-missing.so.4";
         ASSERT_THROW(Curl(), HttpError) << "libcurl was loaded before the test";
+        play();
+    };
+    const Restore style(GTEST_FLAG(death_test_style));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            playMissing();
+            std::fflush(nullptr);
+            std::_Exit(Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        },
+        ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+TEST_F(OnlineTest, WithoutTheWebLibraryLogsOneErrorAndDropsEveryEvent) {
+    PlayWithoutTheWebLibrary([this] {
         Start(server.Settings());
         ServerLog::LogLevelLost();
         ServerLog::LogClickedPlayButton();
@@ -142,21 +156,33 @@ TEST_F(OnlineTest, WithoutTheWebLibraryLogsOneErrorAndDropsEveryEvent) {
 
         EXPECT_THAT(log.errors,
                     ElementsAre(StartsWith("Fetching userid from " + server.Address() +
-                                           "/metrics2/UserId.php failed with error "
+                                           "/metrics2/UserId.php?version=2.0%20beta&edition=Pro"
+                                           "&platform=Unknown failed with error "
                                            "Cannot go online without libcurl-missing")));
         EXPECT_EQ(log.Count("Dropping log messge: No userid obtained!"), 3);
         EXPECT_FALSE(Prefs::Has(ServerLog::ServerLogUserIdKey));
         EXPECT_THAT(server.Targets(), IsEmpty());
-    };
-    const Restore style(GTEST_FLAG(death_test_style));
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            play();
-            std::fflush(nullptr);
-            std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-        },
-        ExitedWithCode(EXIT_SUCCESS), "");
+    });
+}
+
+TEST_F(OnlineTest, WithAStoredIdAndNoWebLibraryEachEventFailsInItsOwnWords) {
+    PlayWithoutTheWebLibrary([this] {
+        Prefs::SetString(ServerLog::ServerLogUserIdKey, "a b");
+        Start(server.Settings());
+        ServerLog::LogSnakeWin(12, 340);
+        ServerLog::LogLevelLost();
+        RunSeconds(1);
+
+        std::vector<Matcher<std::string>> failures;
+        for (const std::string& query :
+             {MakerServer::Event(1, "12%2C340", "a%20b"), MakerServer::Event(6, "", "a%20b")})
+            failures.push_back(StartsWith("Failed submitting: " + query + "\nto: " +
+                                          server.Address() + "/metrics2/AddEntry.php?" + query +
+                                          "\nwith error Cannot go online without libcurl-missing"));
+        EXPECT_THAT(log.errors, ElementsAreArray(failures));
+        EXPECT_EQ(Prefs::GetString(ServerLog::ServerLogUserIdKey), "a b");
+        EXPECT_THAT(server.Targets(), IsEmpty());
+    });
 }
 
 // The id is the whole reply as it came, line ends and all. A reply too long for an id, or with a

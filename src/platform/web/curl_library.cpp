@@ -38,8 +38,6 @@ CurlLibrary Load() {
     load(curl.easy_perform, "curl_easy_perform");
     load(curl.easy_strerror, "curl_easy_strerror");
     load(curl.easy_nextheader, "curl_easy_nextheader");
-    load(curl.easy_escape, "curl_easy_escape");
-    load(curl.easy_unescape, "curl_easy_unescape");
     load(curl.slist_append, "curl_slist_append");
     load(curl.slist_free_all, "curl_slist_free_all");
     load(curl.multi_init, "curl_multi_init");

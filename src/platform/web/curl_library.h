@@ -23,8 +23,6 @@ struct CurlLibrary {
     decltype(&curl_easy_perform) easy_perform;
     decltype(&curl_easy_strerror) easy_strerror;
     decltype(&curl_easy_nextheader) easy_nextheader;
-    decltype(&curl_easy_escape) easy_escape;
-    decltype(&curl_easy_unescape) easy_unescape;
     decltype(&curl_slist_append) slist_append;
     decltype(&curl_slist_free_all) slist_free_all;
     decltype(&curl_multi_init) multi_init;

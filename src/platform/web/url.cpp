@@ -4,13 +4,28 @@
 #include "platform/web/ascii.h"
 #include "platform/web/curl_library.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace fangrove {
 namespace {
 
 using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+
+bool IsUnreserved(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+/// The value of a hexadecimal digit, or -1.
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 std::string Part(CURLU* url, CURLUPart part) {
     char* found = nullptr;
@@ -39,26 +54,38 @@ std::string Url::Origin() const {
 }
 
 std::string EscapeUrl(std::string_view text) {
-    // libcurl takes a length of zero to mean a C string.
-    if (text.empty())
-        return {};
-    const CurlText escaped(Curl().easy_escape(nullptr, text.data(), static_cast<int>(text.size())),
-                           Curl().free);
-    if (!escaped)
-        throw std::bad_alloc();
-    return escaped.get();
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (IsUnreserved(c)) {
+            escaped += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        escaped += '%';
+        escaped += digits[byte >> 4];
+        escaped += digits[byte & 0xF];
+    }
+    return escaped;
 }
 
 std::string UnescapeUrl(std::string_view text) {
-    std::string spaced(text);
-    std::ranges::replace(spaced, '+', ' ');
-    int length = 0;
-    const CurlText plain(
-        Curl().easy_unescape(nullptr, spaced.c_str(), static_cast<int>(spaced.size()), &length),
-        Curl().free);
-    if (!plain)
-        throw std::bad_alloc();
-    return {plain.get(), static_cast<std::size_t>(length)};
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const int high = HexValue(text[i + 1]);
+            const int low = HexValue(text[i + 2]);
+            if (high >= 0 && low >= 0) {
+                plain += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        plain += text[i] == '+' ? ' ' : text[i];
+    }
+    return plain;
 }
 
 std::optional<std::string> FindQueryValue(std::string_view query, std::string_view name) {

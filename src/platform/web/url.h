@@ -25,9 +25,10 @@ struct Url {
     std::string Origin() const;
 };
 
-/// Writes every byte but letters, digits and "-._~" as %XX.
+/// Writes every byte but letters, digits and "-._~" as %XX. It needs no library, so that an event
+/// that cannot be sent can still be written down in the words that it would have gone out in.
 std::string EscapeUrl(std::string_view text);
-/// Decodes %XX, and reads "+" as a space.
+/// Decodes %XX, and reads "+" as a space. A "%" that two hexadecimal digits do not follow stays.
 std::string UnescapeUrl(std::string_view text);
 /// The first value of a name in a text like "a=1&b=2", unescaped.
 std::optional<std::string> FindQueryValue(std::string_view query, std::string_view name);
