@@ -30,6 +30,11 @@ void SnakeEvent::Remove() {
         return;
     }
     Log::Info("Removing creature: {}", snake->Name());
+    FadeOut();
+}
+
+void SnakeEvent::FadeOut() {
+    // A creature placed in the scene is the only one that the event has, so it is only hidden.
     const bool isReplaceable = !creatureTemplates.empty();
     snake->FadeAway(isReplaceable);
     if (isReplaceable)

@@ -25,8 +25,10 @@ public:
     bool isSpiderEvent = false;
 
     void Spawn();
-    /// Fades the creature out.
+    /// Fades the creature out, and says so.
     void Remove();
+    /// Fades the creature out without a word, as when another event's encounter begins.
+    void FadeOut();
 
     void LinkTo(SnakeEvent& successor);
     bool HasLinks() const { return !snakeLinks.empty() || !spiderLinks.empty(); }

@@ -144,6 +144,29 @@ TEST_F(WalkerTest, AnUnchosenSceneCreatureIsHiddenAndCanSpawnAgain) {
     }
 }
 
+TEST_F(WalkerTest, AnEncounterFadesTheOthersOutQuietlyAndContinuingRemovesItsOwnAloud) {
+    walker.concurrentEncounters = 2;
+    AddEvent(0.02F);
+    const SnakeEvent& near = AddEvent(0.1F);
+    const SnakeEvent& far = AddEvent(0.5F);
+    LinkEvents();
+    HoldUntil(Creature::State::Begun);
+    walker.ContinuePath();
+    const Handle<Creature> unmet = far.snake;
+    ASSERT_TRUE(near.snake && unmet);
+    const std::string removing = "Removing creature: ";
+    const int removedBefore = log.Count(removing);
+
+    ASSERT_TRUE(RunUntil([&] { return walker.encounter.Get() == &near; }));
+    EXPECT_FALSE(far.snake);
+    EXPECT_EQ(log.Count(removing), removedBefore);
+    RunSeconds(1);
+    EXPECT_FALSE(unmet) << "faded out and destroyed";
+
+    walker.ContinuePath();
+    EXPECT_EQ(log.Count(removing), removedBefore + 1);
+}
+
 TEST_F(WalkerTest, LinksLeaveOutNearAndSwitchedOffEvents) {
     const SnakeEvent& source = AddEvent(0.98F);
     AddEvent(0.01F);

@@ -169,7 +169,7 @@ void CameraControl::EncounterSnake(SnakeEvent& event) {
     encountering = true;
     for (const auto& other : *encounters)
         if (other != encounter && other->snake)
-            other->Remove();
+            other->FadeOut();
 }
 
 void CameraControl::SnakeEncountered() {
