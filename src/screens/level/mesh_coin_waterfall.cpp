@@ -55,7 +55,8 @@ void MeshCoinWaterfall::Update() {
     debugTimer += Time::Delta();
     if (Input::AnyWentDown()) {
         debugTimer = 0;
-        Initialize(Random::Range(1, ++debugMaxCoins));
+        ++debugMaxCoins;
+        Initialize(Random::Range(1, debugMaxCoins + 1));
     }
     UpdateGUI(debugTimer);
 }
