@@ -174,6 +174,18 @@ TEST_F(Tables, MakeCellsOnlyForRowsThatTouchThem) {
     EXPECT_EQ(Table().dragable->getHeight(), 4400);
 }
 
+TEST_F(Tables, HandOutALoosePlaceholderWhenTheyHaveNoDataSource) {
+    const std::size_t held = Table().dragable->Object().Children().size();
+    Table().setDataSource(nullptr);
+    EXPECT_THAT(RowsAt(-61), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(log.Count("Error, no dataSource set when cell was requested"), 1);
+
+    const ViewImpl& placeholder = Impl(*Table().getCellAtRow(5));
+    EXPECT_EQ(placeholder.Object().Parent(), nullptr);
+    EXPECT_EQ(Table().dragable->Object().Children().size(), held);
+    EXPECT_EQ(placeholder.newGuiComponent->AbsoluteBounds(), (Rect{0, 0, 320, 44}));
+}
+
 TEST_F(Tables, StretchPastEitherEndAndSpringBack) {
     const auto pull = [&](float from, float distance) {
         RowsAt(from);

@@ -104,10 +104,7 @@ void TableViewImpl::ShowRow(int row, int offset) {
     Log::Info("Cell displayed #{}", row);
     if (_delegate)
         _delegate->willDisplayCellAtIndex(*this, row);
-    const Cell cell = cellForRow(row);
-    Adopt(cell);
-    cell->setPosition(0, static_cast<float>(offset));
-    cell->setSize(std::trunc(getWidth()), static_cast<float>(RowHeight(row)));
+    const Cell cell = cellForRow(row, std::trunc(getWidth()), RowHeight(row), offset);
     cellsShown.at(row) = cell;
     cell->setVisible(true);
 }
@@ -135,9 +132,10 @@ TableViewImpl::Cell TableViewImpl::getReuseableTableViewCell(std::string_view /*
     return cell;
 }
 
-TableViewImpl::Cell TableViewImpl::cellForRow(int row) {
+TableViewImpl::Cell TableViewImpl::cellForRow(int row, float width, int height, int offset) {
     if (!dataSource) {
         Log::Error("Error, no dataSource set when cell was requested");
+        // Loose, and so never drawn.
         auto placeholder = ui::alloc<ui::TableViewCell>();
         placeholder->initWithFrame(ui::Frame::make(0, 0, ui::Screen::w, defaultRowHeight));
         return placeholder;
@@ -145,6 +143,9 @@ TableViewImpl::Cell TableViewImpl::cellForRow(int row) {
     Cell cell = dataSource->cellForRow(*this, row);
     if (!cell || !SceneSideOf(*cell))
         throw std::runtime_error(fmt::format("The data source gave no cell for row {}", row));
+    Adopt(cell);
+    cell->setPosition(0, static_cast<float>(offset));
+    cell->setSize(width, static_cast<float>(height));
     return cell;
 }
 

@@ -47,7 +47,8 @@ private:
     void ShowRow(int row, int offset);
     void HideRow(int row);
     void Drop(Cell cell);
-    Cell cellForRow(int row);
+    /// Placed in the content at `offset` and sized, unless there is no data source to give one.
+    Cell cellForRow(int row, float width, int height, int offset);
     void Adopt(const Cell& cell);
     void ReleaseUnusedCells();
     void OnCellTouched(const ui::TableViewCell* cell);
