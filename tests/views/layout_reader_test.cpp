@@ -148,7 +148,8 @@ TEST_F(LayoutReader, CopesWithWhatEditorsReallyWrite) {
     EXPECT_EQ(FirstView(file).frame.size, Vec2(300, 44));
     EXPECT_EQ(FirstView(file).alpha, 1);
     EXPECT_EQ(FirstView(file).properties.size(), 1U);
-    EXPECT_TRUE(file.flattenedProperties.empty());
+    ASSERT_TRUE(file.flattenedProperties);
+    EXPECT_TRUE(file.flattenedProperties->empty());
 
     const XIBParser barButton =
         Read(File("", Connections("<object class='IBConnectionRecord'>" +
@@ -181,7 +182,7 @@ TEST_F(LayoutReader, PairsOlderFlattenedPropertiesByPosition) {
     EXPECT_EQ(file.getFilesOwnerName(), "A&amp;B");
     EXPECT_EQ(file.getFilesOwnerObjectId(), "1");
     EXPECT_EQ(file.getCustumClassNameForObjectWithRef(" 2 "), "Cell");
-    EXPECT_EQ(file.flattenedProperties.at(""), "spare");
+    EXPECT_EQ(file.flattenedProperties->at(""), "spare");
     EXPECT_EQ(file.getObjectName("2"), "Row");
     EXPECT_EQ(file.getObjectName("3"), std::nullopt);
 }
@@ -198,7 +199,16 @@ TEST_F(LayoutReader, EveryReadStartsEmpty) {
     const XIBParser second = Read(File("", records));
     EXPECT_TRUE(second.getAllConnectionRecords().empty());
     EXPECT_EQ(second.getFilesOwnerName(), std::nullopt);
-    EXPECT_EQ(log.Count("key named : 1.CustomClassName"), 1);
+    EXPECT_EQ(second.getCustumClassNameForObjectWithRef("1"), std::nullopt);
+    EXPECT_THAT(log.errors, ElementsAre("Error: No flattened properties available",
+                                        "Error: No flattened properties available"));
+
+    // A table that lacks the owner's class is another fault.
+    const XIBParser third = Read(File("", records + Flattened("")));
+    EXPECT_EQ(third.getFilesOwnerName(), std::nullopt);
+    EXPECT_EQ(third.getCustumClassNameForObjectWithRef("1"), std::nullopt);
+    EXPECT_THAT(log.errors.back(), HasSubstr("key named : 1.CustomClassName"));
+    EXPECT_EQ(log.errors.size(), 3U);
 }
 
 TEST_F(LayoutReader, ReadsViewsOnlyWhereTheyCanStand) {

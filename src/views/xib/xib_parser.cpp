@@ -15,6 +15,7 @@ constexpr std::string_view phoneArchive = "com.apple.InterfaceBuilder3.CocoaTouc
 constexpr std::string_view tabletArchive = "com.apple.InterfaceBuilder3.CocoaTouch.iPad.XIB";
 constexpr std::string_view olderVersion = "7.10";
 constexpr std::string_view newerVersion = "8.00";
+constexpr std::string_view noFlattenedProperties = "Error: No flattened properties available";
 
 std::string CustomClassKey(const UIObjectRecord& record) {
     return record.objectID + ".CustomClassName";
@@ -137,9 +138,9 @@ void XIBParser::parseObjectRecords(const MarkupNode& set) {
 
 void XIBParser::parseFlattenedProperties(const MarkupNode& table) {
     trace("parse FlattenedProperties");
-    flattenedProperties.clear();
+    flattenedProperties.emplace();
     const auto add = [this](const std::string& key, const MarkupNode& value) {
-        if (!flattenedProperties.emplace(key, value.InnerMarkup()).second)
+        if (!flattenedProperties->emplace(key, value.InnerMarkup()).second)
             FailAt(value, fmt::format("repeats the flattened property \"{}\"", key));
     };
 
@@ -185,8 +186,12 @@ std::optional<std::string> XIBParser::getObjectName(std::string_view id) const {
 std::optional<std::string>
 XIBParser::getCustumClassNameForObjectWithRef(std::string_view id) const {
     for (const UIObjectRecord* record : findRecords(id)) {
-        const auto entry = flattenedProperties.find(CustomClassKey(*record));
-        if (entry != flattenedProperties.end())
+        if (!flattenedProperties) {
+            Log::Error("{}", noFlattenedProperties);
+            return std::nullopt;
+        }
+        const auto entry = flattenedProperties->find(CustomClassKey(*record));
+        if (entry != flattenedProperties->end())
             return entry->second;
     }
     return std::nullopt;
@@ -208,8 +213,12 @@ std::optional<std::string> XIBParser::getFilesOwnerName() const {
     const UIObjectRecord* owner = findFilesOwner();
     if (!owner)
         return std::nullopt;
-    const auto entry = flattenedProperties.find(CustomClassKey(*owner));
-    if (entry != flattenedProperties.end())
+    if (!flattenedProperties) {
+        Log::Error("{}", noFlattenedProperties);
+        return std::nullopt;
+    }
+    const auto entry = flattenedProperties->find(CustomClassKey(*owner));
+    if (entry != flattenedProperties->end())
         return entry->second;
     Log::Error("Error: xib did not contain flattened properties that contains a key named : {}",
                CustomClassKey(*owner));

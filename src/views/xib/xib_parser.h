@@ -6,6 +6,9 @@
 
 #include <fmt/core.h>
 
+#include <map>
+#include <optional>
+
 namespace fangrove::UIData {
 
 /// The records of one layout file. Nothing passes from one read to the next. A read throws
@@ -28,8 +31,9 @@ public:
     std::string cur_ver;
     UIObjects _rootObjects;
     std::vector<UIObjectRecord> _objRecords;
-    /// Keyed by an editor's object id, a dot and a property's name.
-    std::map<std::string, std::string> flattenedProperties;
+    /// Keyed by an editor's object id, a dot and a property's name. None when the file has no
+    /// such table.
+    std::optional<std::map<std::string, std::string>> flattenedProperties;
 
     // These take and give archive ids.
     std::optional<std::string> getObjectName(std::string_view id) const;
