@@ -270,6 +270,12 @@ TEST_F(Meshes, ShowAPictureUntintedAndLeaveTheAtlasAlone) {
     EXPECT_EQ((PixelSize{placeholder.Width(), placeholder.Height()}), (PixelSize{2, 2}));
     EXPECT_EQ(log.Count("Warning: Does not exist ( NotFound )"), 1);
 
+    WriteAsset("notes.txt", "Not a picture");
+    view.setBackgroundImage("notes.png");
+    EXPECT_THAT(log.errors, ElementsAre("Error: Texture not loaded. texObj is null: notes.txt "
+                                        "( filename = notes ) "));
+    EXPECT_EQ(RendererOf(view).SharedMaterial()->texture.get(), &placeholder);
+
     const auto sized = ui::alloc<ui::ImageView>();
     sized->initWithImage(ui::Image::imageNamed("SharedExitButton"));
     EXPECT_EQ(sized->getWidth(), RendererOf(*sized).SharedMaterial()->texture->Width());

@@ -102,18 +102,27 @@ void NewGUIRectMesh::Rebuild() {
 
 void NewGUIRectMesh::LoadResourceSprite(std::string_view filename) {
     TexturePtr texture = Assets::FindTexture(filename);
-    if (!texture && !FindTextResource(filename)) {
+    if (!texture) {
+        // What loads by that name may be a text, which is no picture.
+        if (const std::optional<std::string> text = FindTextResource(filename)) {
+            RefuseTexture(*text, filename);
+            return;
+        }
         Log::Warning("Warning: Does not exist ( {} )", filename);
         texture = PlaceholderTexture();
     }
     LoadResourceSprite(texture, filename);
-    if (texture)
-        guiTex = texture;
+    guiTex = texture;
+}
+
+void NewGUIRectMesh::RefuseTexture(std::string_view loaded, std::string_view filename) {
+    Log::Error("Error: Texture not loaded. texObj is null: {} ( filename = {} ) ", loaded,
+               filename);
 }
 
 void NewGUIRectMesh::LoadResourceSprite(const TexturePtr& texture, std::string_view filenameHint) {
     if (!texture) {
-        Log::Error("Error: Texture not loaded. texObj is null:  ( filename = {} ) ", filenameHint);
+        RefuseTexture("", filenameHint);
         return;
     }
     // Until now the material may have been the atlas's, which other nodes draw with.

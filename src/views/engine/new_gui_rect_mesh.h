@@ -38,7 +38,8 @@ public:
     void SetTintColor(Color color);
     void SetMeshAlpha(float value);
 
-    /// By loadable path. A missing picture is warned of and shown as the placeholder.
+    /// By loadable path. A missing picture is warned of and shown as the placeholder; a text of
+    /// that name is refused.
     void LoadResourceSprite(std::string_view filename);
     /// A picture given this way is not drawn in the immediate mode.
     void LoadResourceSprite(const TexturePtr& texture, std::string_view filenameHint);
@@ -53,6 +54,9 @@ private:
         std::string text;
         float scale;
     };
+
+    /// Logs what was loaded in place of a texture, if anything.
+    static void RefuseTexture(std::string_view loaded, std::string_view filename);
 
     void OnCreate() override;
     void LateUpdate() override;
