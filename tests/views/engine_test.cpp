@@ -369,6 +369,21 @@ TEST_F(Resources, AnAtlasThatFailedIsTriedAgain) {
     EXPECT_THROW(atlas.TextureInfoForFilename("A.png"), AssetError);
 }
 
+TEST_F(Resources, AnAtlasWhoseDescriptionIsNotJsonHoldsNoPicturesAndSaysNothing) {
+    AtlasLoader atlas;
+    atlas.atlasName = "sheet";
+    atlas.material = Material::Create(Shader::Sprite, Texture::Solid({}));
+    WriteAsset("sheet.json", R"({"frames": {"a.png": )");
+    atlas.EnsureLoadedAndPreparedForUse();
+    EXPECT_THAT(log.warnings, IsEmpty());
+    EXPECT_THAT(log.errors, IsEmpty());
+
+    // It is loaded, empty, and not read again.
+    WriteAsset("sheet.json", AtlasWith(R"({"x": 0, "y": 0, "w": 1, "h": 1})"));
+    atlas.EnsureLoadedAndPreparedForUse();
+    EXPECT_THROW(atlas.TextureInfoForFilename("a.png"), AssetError);
+}
+
 TEST_F(Resources, AreFoundByBareName) {
     const ResourceIndex index{"A/Resources/Xibs/Cell.xib.txt\r\n\r\nResources/old/Button.jpg\n"
                               "Resources/x/Resources/UI/Button.png\nResources/./Sprites/A.png\n"};

@@ -154,10 +154,8 @@ AtlasLoader::Table AtlasLoader::LoadTexturesFromTexturePackerJSON() const {
                      atlasName);
         return {};
     }
-    if (std::optional<Table> table = ParseDescription(Assets::LoadText(*file), textureSize))
-        return std::move(*table);
-    Log::Error("The atlas description {} is not a JSON object", *file);
-    return {};
+    // Text that is not a JSON object describes no pictures.
+    return ParseDescription(Assets::LoadText(*file), textureSize).value_or(Table{});
 }
 
 const AtlasLoader::UITextureInfo&
