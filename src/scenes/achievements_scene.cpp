@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "platform/scene/scene.h"
 #include "scenes/menus/menu_parts.h"
+#include "views/achievements/achievement_system.h"
 #include "views/achievements/fangrove_achievement_system.h"
 #include "views/engine/new_gui_camera_setup.h"
 #include "views/engine/view_layer.h"
@@ -27,9 +28,10 @@ void BuildAchievements(const SceneSettings& settings) {
     UIData::XIBParser::debugOn = false;
     AddMenuMusic();
 
+    RequireLayouts(viewResourceIndex, AchievementSystem::layouts);
     EngineImpl& engine = AddViewLayer();
-    // Without its layouts the list could not be closed, so a damaged install ends the game here.
-    engine.Object().Add<HeldPictures>().pictures = CheckViewResources(viewResourceIndex, viewAtlas);
+    engine.Object().Add<HeldPictures>().pictures =
+        DecodeIndexedPictures(viewResourceIndex, viewAtlas);
     // The immediate mode draws no text, so the list is meshes whatever the other screens use.
     engine._drawMode = UIDrawMode::Mesh;
     const bool chinese = BuildSetup(settings.build).GetLanguage() == BuildSetup::Languages::Chinese;

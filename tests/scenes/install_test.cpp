@@ -213,85 +213,207 @@ TEST_F(DamagedInstall, StartsWithALanguageFileThatLacksTextsAndReportsEachOnce) 
     }
 }
 
-TEST_F(DamagedInstall, StopsOpeningTheAchievementListWithOneLineNamingTheViewFile) {
+TEST_F(DamagedInstall, StopsOpeningTheAchievementListWithoutItsLayoutsWithOneLineNamingIt) {
+    // Without either layout the list could not be closed.
     const std::string list = Game::GetAchievementsName();
     const Damage damages[] = {
         {"layouts/AchievementOverview-landscape.xib.txt", Missing, list},
         {"layouts/AchievementOverview-landscape.xib.txt", Half, list},
+        {"layouts/AchievementOverviewCell.xib.txt", Missing, list},
         {"layouts/AchievementOverviewCell.xib.txt", Half, list},
         {"layouts/AchievementOverviewCell.xib.txt",
          [](std::string text) { return ReplaceAll(text, "8.00", "\x1B[2J\xFF"); }, list},
-        {"layouts/index.txt", [](std::string text) { return "\x1B[2J\xFF\n" + text; }, list},
-        {"interface/achievements/atlas.json", Half, list},
-        {"interface/achievements/atlas.json",
-         [](const std::string&) {
-             return R"({"frames": [{"filename": "white.png", "frame": {"x": 0, "y": 0, "w": 1,
-                 "h": 1}}]})";
-         },
-         list},
-        {"interface/achievements/atlas.json",
+        {"layouts/index.txt",
          [](std::string text) {
-             return ReplaceAll(text, "\"rotated\": false", "\"rotated\": true");
+             return ReplaceAll(text, "AchievementOverviewCell.xib", "Cell.xib");
          },
          list},
-        {"interface/achievements/atlas.png", Half, list},
-        {"interface/achievements/caught10.png", Half, list},
     };
     for (const Damage& damage : damages)
         ExpectOneLineNaming(damage);
 }
 
-TEST_F(DamagedInstall, OpensTheAchievementListWithAPictureOrTheAtlasMissingAndLeavesIt) {
-    using List = FangroveAchievementSystem;
-    const auto row = [](int index) -> ui::TableDialogCell& {
-        return dynamic_cast<ui::TableDialogCell&>(
-            *Scene::Find<TableViewImpl>()->getCellAtRow(index));
-    };
-    const auto closeButton = [](const List& list) {
-        return Shown(*list.Overview().headerCloseButton);
-    };
-    const struct {
-        const char* file;
-        const char* logged;
-        std::function<bool(const List&)> shows;
-    } missing[] = {
-        {"interface/achievements/caught10.png",
-         "Warning: Does not exist ( interface/achievements/caught10 )",
-         [&](const List&) { return IsPlaceholder(Shown(*row(0).icon)); }},
-        {"interface/achievements/AchievementCellBack.png",
-         "Warning: Does not exist ( interface/achievements/AchievementCellBack )",
-         [&](const List&) { return IsPlaceholder(Shown(*row(1).background)); }},
-        {"interface/achievements/SharedExitButton.png",
-         "Warning: Does not exist ( interface/achievements/SharedExitButton )",
-         [&](const List& list) { return IsPlaceholder(closeButton(list)); }},
-        // The views that show atlas sprites draw from no texture, and the others as ever.
-        {"interface/achievements/atlas.png",
-         "Cannot find texturePackerConfigName: interface/achievements/atlas",
-         [&](const List& list) {
-             return IsInstalled(closeButton(list)) && Shown(*list.Overview().headerTitle);
-         }},
-        // Those views are not built, so the title has no text, and the others are drawn.
-        {"interface/achievements/atlas.json",
-         "Could not find Texture Packer json config file in Resources folder: "
-         "interface/achievements/atlas",
-         [&](const List& list) {
-             return !Shown(*list.Overview().headerTitle) && IsInstalled(closeButton(list)) &&
-                    IsInstalled(Shown(*row(0).icon));
-         }},
-    };
-    for (const auto& [file, logged, shows] : missing) {
-        Install({file, Missing});
+using List = FangroveAchievementSystem;
+
+ui::TableDialogCell& Row(int index) {
+    return dynamic_cast<ui::TableDialogCell&>(*Scene::Find<TableViewImpl>()->getCellAtRow(index));
+}
+
+const Texture* CloseButton(const List& list) {
+    return Shown(*list.Overview().headerCloseButton);
+}
+
+/// Every view is drawn, the pictures from their files.
+bool ShowsAll(const List& list) {
+    return IsInstalled(CloseButton(list)) && Shown(*list.Overview().headerTitle) &&
+           IsInstalled(Shown(*Row(0).icon));
+}
+
+/// The views that draw from the atlas are not built, so the title has no text, and the others are
+/// drawn.
+bool ShowsOnlyPictures(const List& list) {
+    return !Shown(*list.Overview().headerTitle) && IsInstalled(CloseButton(list)) &&
+           IsInstalled(Shown(*Row(0).icon));
+}
+
+/// What the list shows and logs with one file damaged, and whether it may be closed.
+struct Opened {
+    const char* file;
+    std::function<std::optional<std::string>(std::string)> change;
+    /// Lines that the log holds.
+    std::vector<std::string> logged;
+    std::function<bool(const List&)> shows;
+};
+
+class DamagedList : public DamagedInstall {
+protected:
+    /// Opens the list on the damaged install and leaves it by its close button. Gives how often
+    /// the log holds the first line.
+    int OpenAndLeave(const Opened& damage) const {
+        Install({damage.file, damage.change});
         TestRuntime game({.assets = path / "assets"});
         RegisterScenes({.build = BuildSettings::Offline(Release::Android_Play_Pro_DontOverride)});
         game.runtime.Open(Game::GetAchievementsName());
         game.RunFrames(2);
-        ASSERT_EQ(Scene::Name(), Game::GetAchievementsName()) << file;
-        EXPECT_GE(game.log.Count(logged), 1) << file;
+        EXPECT_EQ(Scene::Name(), Game::GetAchievementsName()) << damage.file;
+        if (Scene::Name() != Game::GetAchievementsName())
+            return 0;
         const List& list = *Scene::Find<List>();
-        EXPECT_TRUE(shows(list)) << file;
+        EXPECT_TRUE(damage.shows(list)) << damage.file;
+        for (const std::string& line : damage.logged)
+            EXPECT_GE(game.log.Count(line), 1) << damage.file << ": " << line;
+        if (damage.logged.empty()) {
+            EXPECT_THAT(game.log.errors, IsEmpty()) << damage.file;
+        }
+        const int count = damage.logged.empty() ? 0 : game.log.Count(damage.logged.front());
         game.Click(list.CloseButtonRect().Center());
-        EXPECT_EQ(Scene::Name(), Game::GetStatsName()) << file;
+        EXPECT_EQ(Scene::Name(), Game::GetStatsName()) << damage.file;
+        return count;
     }
+};
+
+TEST_F(DamagedList, OpensWithAPictureOrTheAtlasMissingAndLeaves) {
+    const Opened missing[] = {
+        {"interface/achievements/caught10.png",
+         Missing,
+         {"Warning: Does not exist ( interface/achievements/caught10 )"},
+         [](const List&) { return IsPlaceholder(Shown(*Row(0).icon)); }},
+        {"interface/achievements/AchievementCellBack.png",
+         Missing,
+         {"Warning: Does not exist ( interface/achievements/AchievementCellBack )"},
+         [](const List&) { return IsPlaceholder(Shown(*Row(1).background)); }},
+        {"interface/achievements/SharedExitButton.png",
+         Missing,
+         {"Warning: Does not exist ( interface/achievements/SharedExitButton )"},
+         [](const List& list) { return IsPlaceholder(CloseButton(list)); }},
+        // The views that show atlas sprites draw from no texture, and the others as ever. A
+        // picture that does not decode is as good as missing.
+        {"interface/achievements/atlas.png",
+         Missing,
+         {"Cannot find texturePackerConfigName: interface/achievements/atlas"},
+         ShowsAll},
+        {"interface/achievements/atlas.png",
+         Half,
+         {"Cannot find texturePackerConfigName: interface/achievements/atlas"},
+         ShowsAll},
+        {"interface/achievements/atlas.json",
+         Missing,
+         {"Could not find Texture Packer json config file in Resources folder: "
+          "interface/achievements/atlas"},
+         ShowsOnlyPictures},
+    };
+    for (const Opened& damage : missing)
+        OpenAndLeave(damage);
+}
+
+TEST_F(DamagedList, OpensWithAnAtlasDescriptionThatCannotBeReadAndTriesItAgainAtEachUse) {
+    const auto damaged = [&](const char* reason) {
+        return fmt::format("The file {} is damaged: {}",
+                           (path / "assets/interface/achievements/atlas.json").string(), reason);
+    };
+    const std::string noFrames = damaged("the atlas description has no \"frames\" object");
+    const std::string arrayLayout = damaged("the atlas description is in the array layout");
+    const std::string flag = damaged("the atlas entry \"white.png\" is malformed");
+    const Opened damages[] = {
+        {"interface/achievements/atlas.json",
+         [](std::string text) { return ReplaceAll(text, "\"frames\"", "\"pictures\""); },
+         {noFrames},
+         ShowsOnlyPictures},
+        {"interface/achievements/atlas.json",
+         [](const std::string&) {
+             return R"({"frames": [{"filename": "white.png", "frame": {"x": 0, "y": 0, "w": 1,
+                 "h": 1}}]})";
+         },
+         {arrayLayout},
+         ShowsOnlyPictures},
+        {"interface/achievements/atlas.json",
+         [](std::string text) {
+             const std::size_t white = text.find("\"white.png\"");
+             return text.replace(text.find("false", white), 5, "\"no\"");
+         },
+         {flag},
+         ShowsOnlyPictures},
+    };
+    for (const Opened& damage : damages)
+        EXPECT_GE(OpenAndLeave(damage), 2) << damage.logged.front();
+}
+
+TEST_F(DamagedList, OpensWithAPictureThatDoesNotLoadAndStillUsesItsPath) {
+    // The path found is loaded, and gives the placeholder, rather than no path at all.
+    const auto lines = [](const std::string& path) {
+        return std::vector<std::string>{"Invalid file index entry found ( path=" + path + " )",
+                                        "Warning: Does not exist ( " + path + " )"};
+    };
+    const auto notAPicture = [](const std::string&) { return "Not a picture"; };
+    const Opened damages[] = {
+        {"interface/achievements/caught10.png", Half, lines("interface/achievements/caught10"),
+         [](const List&) { return IsPlaceholder(Shown(*Row(0).icon)); }},
+        {"interface/achievements/caught20.png", notAPicture,
+         lines("interface/achievements/caught20"),
+         [](const List&) { return IsPlaceholder(Shown(*Row(1).icon)); }},
+        {"interface/achievements/SharedExitButton.png", Half,
+         lines("interface/achievements/SharedExitButton"),
+         [](const List& list) { return IsPlaceholder(CloseButton(list)); }},
+    };
+    for (const Opened& damage : damages)
+        OpenAndLeave(damage);
+}
+
+TEST_F(DamagedList, OpensLeavingUndrawnTheViewsWhoseSpriteCannotBeBuilt) {
+    const Opened damages[] = {
+        // Text that is not JSON describes no pictures, and is not a fault of its own.
+        {"interface/achievements/atlas.json",
+         Half,
+         {"The atlas \"interface/achievements/atlas\" has no picture \"white.png\""},
+         ShowsOnlyPictures},
+        {"interface/achievements/atlas.json",
+         [](std::string text) { return ReplaceAll(text, "\"white.png\"", "\"black.png\""); },
+         {"The atlas \"interface/achievements/atlas\" has no picture \"white.png\""},
+         ShowsOnlyPictures},
+    };
+    for (const Opened& damage : damages)
+        OpenAndLeave(damage);
+}
+
+TEST_F(DamagedList, OpensAsEverWithFilesThatItDoesNotReadOrThatItReadsAsTheyAre) {
+    const Opened damages[] = {
+        {"layouts/FBAuthDialog.xib.txt", Missing, {}, ShowsAll},
+        {"layouts/FBAuthDialogContent.xib.txt", Half, {}, ShowsAll},
+        {"layouts/spinner/UIActivityIndicatorViewStyleGraySmall_0.png", Missing, {}, ShowsAll},
+        {"layouts/index.txt",
+         [](std::string text) { return "\x1B[2J\xFF\n" + text; },
+         {},
+         ShowsAll},
+        // A turned picture that would lie outside the texture is drawn as the description says.
+        {"interface/achievements/atlas.json",
+         [](std::string text) {
+             return ReplaceAll(text, "\"rotated\": false", "\"rotated\": true");
+         },
+         {},
+         ShowsAll},
+    };
+    for (const Opened& damage : damages)
+        OpenAndLeave(damage);
 }
 
 } // namespace

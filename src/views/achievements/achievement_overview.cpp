@@ -29,7 +29,7 @@ std::shared_ptr<ui::TableViewCell> AchievementOverview::cellForRow(EngineFacade:
         return nullptr;
     // Every row gets a fresh cell. Taking a dropped one and not using it has the table release it.
     table.getReuseableTableViewCell("");
-    auto cell = ui::UISystem::loadFirstView<AchievementOverviewCell>("AchievementOverviewCell.xib");
+    auto cell = ui::UISystem::loadFirstView<AchievementOverviewCell>(cellLayout);
     cell->unclipLabels();
     for (const Handle<ui::Label>& label : {cell->desc, cell->name, cell->progress})
         if (label)

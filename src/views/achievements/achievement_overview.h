@@ -17,6 +17,7 @@ public:
 class AchievementOverview : public ui::TableDialog {
 public:
     static constexpr int rowHeight = 60;
+    static constexpr std::string_view cellLayout = "AchievementOverviewCell.xib";
 
     explicit AchievementOverview(const AchievementSystem& system) : achievementSystem(system) {}
 

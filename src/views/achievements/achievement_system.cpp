@@ -53,7 +53,7 @@ void AchievementSystem::CreateAchivementView() {
     }
     achievementOverview = std::make_unique<AchievementOverview>(*this);
     AchievementOverview& dialog = *achievementOverview;
-    dialog.initWithNibName("AchievementOverview-landscape.xib");
+    dialog.initWithNibName(dialogLayout);
     Dress(dialog);
 
     if (!dialog.view())

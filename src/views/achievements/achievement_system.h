@@ -10,6 +10,10 @@ class AchievementSystem final : public Tracked {
 public:
     using Delegate = std::function<void()>;
 
+    static constexpr std::string_view dialogLayout = "AchievementOverview-landscape.xib";
+    /// Those of the dialog and its rows, without either of which it could not be closed.
+    static constexpr std::array layouts{dialogLayout, AchievementOverview::cellLayout};
+
     void SetupData(Delegate onCloseButtonClicked, const std::vector<AchievementData>& data);
     /// A record whose id is known takes the place of the old one.
     void updateAchievementData(const std::vector<AchievementData>& records);

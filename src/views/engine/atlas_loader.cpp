@@ -3,9 +3,12 @@
 #include "platform/assets/assets.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
+#include "views/engine/image_impl.h"
 #include "views/engine/resource_index.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cctype>
 
 namespace fangrove {
 namespace {
@@ -137,7 +140,7 @@ void AtlasLoader::EnsureLoadedAndPreparedForUse() {
 }
 
 void AtlasLoader::LoadTextureAndPrepareForUse() {
-    if (TexturePtr loaded = Assets::FindTexture(atlasName))
+    if (TexturePtr loaded = LoadPicture(atlasName))
         material->texture = std::move(loaded);
     else
         Log::Info("UI texture is being autoloaded and it doesn't exist. \n"
@@ -154,8 +157,18 @@ AtlasLoader::Table AtlasLoader::LoadTexturesFromTexturePackerJSON() const {
                      atlasName);
         return {};
     }
-    // Text that is not a JSON object describes no pictures.
-    return ParseDescription(Assets::LoadText(*file), textureSize).value_or(Table{});
+    const std::string text = Assets::LoadText(*file);
+    try {
+        // Text that is not a JSON object describes no pictures.
+        return ParseDescription(text, textureSize).value_or(Table{});
+    } catch (const AssetError& failure) {
+        // Whoever logs the failure is told which file to mend.
+        std::string reason = failure.what();
+        reason.front() =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
+        throw AssetError(
+            fmt::format("The file {} is damaged: {}", (Assets::Root() / *file).string(), reason));
+    }
 }
 
 const AtlasLoader::UITextureInfo&

@@ -49,7 +49,8 @@ public:
     static Rect GenerateUVRectForTextureInfo(const UITextureInfo& info);
     static Rect GenerateNormalizedUVRect() { return {0, 0, 1, 1}; }
 
-    /// Tries again at every call until it has succeeded.
+    /// Tries again at every call until it has succeeded. Throws AssetError, naming the
+    /// description, when that is a malformed one.
     void EnsureLoadedAndPreparedForUse();
     /// Throws AssetError when the atlas has no such picture.
     const UITextureInfo& TextureInfoForFilename(std::string_view filename) const;

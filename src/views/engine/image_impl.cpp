@@ -9,9 +9,19 @@ TexturePtr PlaceholderTexture() {
     return Texture::Solid({1, 0, 1});
 }
 
+TexturePtr LoadPicture(std::string_view loadablePath) {
+    try {
+        TexturePtr texture = Assets::FindTexture(loadablePath);
+        return texture && texture->IsWhole() ? texture : nullptr;
+    } catch (const AssetError&) {
+        // Its bytes are not a picture at all.
+        return nullptr;
+    }
+}
+
 ImageImpl::ImageImpl(std::string_view textureName) : name(textureName) {
     Log::Info("Loading texture: {}", name);
-    texture = Assets::FindTexture(name);
+    texture = LoadPicture(name);
     if (!texture) {
         Log::Warning("Error: Loading texture( {} ) ", name);
         texture = PlaceholderTexture();

@@ -101,7 +101,7 @@ void NewGUIRectMesh::Rebuild() {
 }
 
 void NewGUIRectMesh::LoadResourceSprite(std::string_view filename) {
-    TexturePtr texture = Assets::FindTexture(filename);
+    TexturePtr texture = LoadPicture(filename);
     if (!texture) {
         // What loads by that name may be a text, which is no picture.
         if (const std::optional<std::string> text = FindTextResource(filename)) {

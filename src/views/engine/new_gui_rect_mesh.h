@@ -38,8 +38,8 @@ public:
     void SetTintColor(Color color);
     void SetMeshAlpha(float value);
 
-    /// By loadable path. A missing picture is warned of and shown as the placeholder; a text of
-    /// that name is refused.
+    /// By loadable path. A missing or damaged picture is warned of and shown as the placeholder;
+    /// a text of that name is refused.
     void LoadResourceSprite(std::string_view filename);
     /// A picture given this way is not drawn in the immediate mode.
     void LoadResourceSprite(const TexturePtr& texture, std::string_view filenameHint);

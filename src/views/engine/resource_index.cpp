@@ -3,6 +3,7 @@
 #include "platform/assets/assets.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
+#include "views/engine/image_impl.h"
 
 #include <algorithm>
 
@@ -22,7 +23,8 @@ std::string_view WithoutLeadingDots(std::string_view path) {
 std::string ToLoadablePath(std::string_view line) {
     const std::string_view path =
         WithoutLeadingDots(WithoutFileType(StripResourcesDirectory(line)));
-    if (!FindTextResource(path) && !Assets::FindTexture(path))
+    // A file that is there but cannot be read counts as missing, and its path is still used.
+    if (!FindTextResource(path) && !LoadPicture(path))
         Log::Error("Invalid file index entry found ( path={} )", path);
     return std::string(path);
 }

@@ -3,6 +3,7 @@
 #include "platform/draw/texture.h"
 #include "platform/scene/component.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -14,12 +15,15 @@ public:
     std::vector<TexturePtr> pictures;
 };
 
-/// Reads every file that a view screen may use before the screen is built: the resource index, the
-/// layouts, pictures and atlas descriptions that it lists, and the atlas. A screen whose layout
-/// cannot be read has no way out, so a missing or damaged layout ends the game here instead, and so
-/// does a damaged picture or description. A missing picture or description is passed over: the
-/// screen warns of it and opens all the same. Throws AssetError, naming the first file that stops
-/// it. Gives the pictures, decoded.
-std::vector<TexturePtr> CheckViewResources(std::string_view indexFile, std::string_view atlasName);
+/// A view screen whose own layout cannot be read opens with no way out, so a layout of `names`
+/// that is missing or damaged ends the game before the screen is built. The names are found
+/// through the resource index as the views find them. Throws AssetError, naming the file.
+void RequireLayouts(std::string_view indexFile, std::span<const std::string_view> names);
+
+/// Begins decoding, side by side, the atlas and every picture that the index lists, and gives
+/// them. Those that are missing or are not pictures are left to the views, which say so and go
+/// on.
+std::vector<TexturePtr> DecodeIndexedPictures(std::string_view indexFile,
+                                              std::string_view atlasName);
 
 } // namespace fangrove
