@@ -14,6 +14,13 @@ namespace {
 /// Smaller text is drawn from the small font map.
 constexpr float leastMediumScale = 0.125F;
 
+/// Where a wide picture's texture coordinates, from its lower left, meet the canvas.
+constexpr Rect canvasPartOfWide{-VirtualScreen::wide.x / VirtualScreen::wide.width,
+                                (VirtualScreen::wide.YMax() - VirtualScreen::height) /
+                                    VirtualScreen::wide.height,
+                                VirtualScreen::width / VirtualScreen::wide.width,
+                                VirtualScreen::height / VirtualScreen::wide.height};
+
 } // namespace
 
 ButtonPictures ButtonPictures::Load(std::string_view picture, Assets::Decode decode) {
@@ -41,8 +48,13 @@ void DrawPicture(Rect area, const TexturePtr& picture, float opacity) {
     MenuScreen::TryDrawFadeOverlay(opacity, picture, Rez::RectFrom480x320Bordered(area));
 }
 
-void DrawWidePicture(const TexturePtr& picture, float opacity) {
-    DrawPicture(VirtualScreen::wide, picture, opacity);
+void DrawCanvasPicture(const TexturePtr& picture, float opacity) {
+    if (opacity <= 0)
+        return;
+    const Color color = Gui::GetColor();
+    Gui::SetColor(Color::White(opacity));
+    Gui::DrawTexture(Rez::RectCoveringCanvas(), picture, canvasPartOfWide);
+    Gui::SetColor(color);
 }
 
 void DrawCoinAfter(Rect textPixels, const TexturePtr& coin, float size) {

@@ -56,8 +56,9 @@ Rect DrawLabel(const Label& label, std::string_view text, float opacity = 1);
 /// In a tint whose neutral value is 0.5.
 Rect DrawLabel(const Label& label, std::string_view text, Color tint);
 void DrawPicture(Rect area, const TexturePtr& picture, float opacity = 1);
-/// A picture that reaches past the canvas, to fill wider and taller screens.
-void DrawWidePicture(const TexturePtr& picture, float opacity = 1);
+/// Of a wide picture, the part that the canvas covers, over the canvas: on a screen that is not
+/// 3:2 the bars beside or above it stay black.
+void DrawCanvasPicture(const TexturePtr& picture, float opacity = 1);
 /// A coin `size` across, just after a line of text.
 void DrawCoinAfter(Rect textPixels, const TexturePtr& coin, float size);
 

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace fangrove {
 
 /// The real menus, in the drawing path that the parameter chooses, around empty continents. Any
@@ -57,6 +59,12 @@ public:
         for (const BitmapMeshText* text : Scene::FindAll<BitmapMeshText>())
             texts.push_back(text->Text);
         return texts;
+    }
+
+    /// The pixels that a quad of the GUI pass covers.
+    static Rect AreaOf(const GuiQuad& quad) {
+        const Vec2 size = quad.corners[2] - quad.corners[0];
+        return {quad.corners[0].x, quad.corners[0].y, size.x, size.y};
     }
 
     /// How often either path shows a picture whose name contains this.

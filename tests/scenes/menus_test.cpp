@@ -1,3 +1,4 @@
+#include "game/rez.h"
 #include "gui/mesh_button.h"
 #include "scenes/button_layout.h"
 #include "scenes/menu_fixture.h"
@@ -285,6 +286,77 @@ TEST_P(MenuTest, EveryButtonLiesOnTheScreenClearOfThoseThatShowWithIt) {
             }
         }
     }
+}
+
+class ImmediateMenuTest : public MenuTest {
+public:
+    /// The quads of the latest GUI pass that show a picture whose name contains this.
+    static std::vector<GuiQuad> QuadsShowing(std::string_view picture) {
+        std::vector<GuiQuad> quads;
+        for (const GuiQuad& quad : Gui::Quads())
+            if (quad.texture->Name().find(picture) != std::string::npos)
+                quads.push_back(quad);
+        return quads;
+    }
+
+    /// Each picture covers the canvas exactly, showing a part of itself as wide as the canvas.
+    static void ExpectOnTheCanvas(std::initializer_list<std::string_view> pictures) {
+        const Rect canvas = Rez::RectCoveringCanvas();
+        for (const std::string_view picture : pictures) {
+            const std::vector<GuiQuad> quads = QuadsShowing(picture);
+            ASSERT_THAT(quads, testing::SizeIs(1)) << picture;
+            const Rect area = AreaOf(quads[0]);
+            const auto near = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 0.01F; };
+            EXPECT_TRUE(near({area.x, area.y}, {canvas.x, canvas.y}) &&
+                        near({area.width, area.height}, {canvas.width, canvas.height}))
+                << picture << " covers " << area.x << ", " << area.y << ", " << area.width << ", "
+                << area.height;
+            const Rect uv = quads[0].uv;
+            const Texture& texture = *quads[0].texture;
+            EXPECT_NEAR(uv.width * static_cast<float>(texture.Width()) /
+                            (uv.height * static_cast<float>(texture.Height())),
+                        Rez::targetRatio, 1e-3)
+                << picture << " keeps its shape";
+            EXPECT_TRUE(near({uv.x + uv.width / 2, uv.y + uv.height / 2}, Vec2(0.5F)))
+                << picture << " shows its middle";
+        }
+    }
+
+    /// The first thing drawn is black over the whole screen.
+    static void ExpectBlackFirst() {
+        const GuiQuad& first = Gui::Quads().front();
+        EXPECT_EQ(AreaOf(first), Rez::RectCoveringEntireScreen());
+        EXPECT_EQ(first.color, Color::White());
+        EXPECT_EQ(first.texture->TakePixels().At(0, 0), Color32::From(Color::Black()));
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, ImmediateMenuTest, testing::Values(false), MenuFixture::PathName);
+
+TEST_P(ImmediateMenuTest, PicturesCoverTheCanvasAndTheBarsBesideItStayBlack) {
+    window.size = {1280, 640};
+    RunFrames();
+    Open(firstSceneName);
+    ExpectBlackFirst();
+    ExpectOnTheCanvas({"interface/splash_"});
+    Click(forward);
+    RunFrames(2);
+    ASSERT_EQ(Scene::Name(), "MainMenu");
+    ExpectOnTheCanvas({"interface/menu_", "interface/splash_"});
+
+    for (const char* scene : {"Stats", "LevelSelect", "Story", "ScrollingCredits"}) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        if (scene == std::string_view("Story") || scene == std::string_view("ScrollingCredits"))
+            ExpectBlackFirst();
+        ExpectOnTheCanvas({Scene::Name() == "LevelSelect" ? "interface/world_map" : "backdrop"});
+        if (scene == std::string_view("Story"))
+            ExpectOnTheCanvas({"pictures/story_1"});
+    }
+
+    // Before the continent replaces it.
+    runtime.Open(Game::GetLoadingLevelName(2));
+    RunFrames(2);
+    ExpectOnTheCanvas({"pictures/loading_africa"});
 }
 
 class MeshMenuTest : public MenuTest {};

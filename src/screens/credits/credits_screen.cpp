@@ -15,7 +15,8 @@ void CreditsScreen::MenuUpdate() {
 }
 
 void CreditsScreen::OnGUI() {
-    DrawWidePicture(creditsTexture);
+    TryDrawFadeOverlay(1, blackTexture);
+    DrawCanvasPicture(creditsTexture);
     DrawOverPicture();
     DrawBlackOverlay();
 }

@@ -7,7 +7,7 @@ namespace fangrove {
 /// One picture, which any key or touch fades out to the main menu.
 class CreditsScreen : public MenuScreen {
 public:
-    /// A wide picture.
+    /// A wide picture, of which the canvas shows its part.
     TexturePtr creditsTexture;
 
 protected:

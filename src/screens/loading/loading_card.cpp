@@ -46,7 +46,7 @@ std::vector<LoadingCard::Line> LoadingCard::Lines() const {
 }
 
 void LoadingCard::Draw(float opacity) const {
-    DrawWidePicture(picture, opacity);
+    DrawCanvasPicture(picture, opacity);
     DrawPicture(PanelArea(), shade, opacity);
     for (const auto& [text, label] : Lines())
         DrawLabel(label, Game::LocalizedText(text), opacity);

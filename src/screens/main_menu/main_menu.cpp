@@ -118,7 +118,7 @@ void MainMenu::UpdateMeshGUI() const {
 void MainMenu::OnGUI() {
     if (useMeshGUI)
         return;
-    DrawWidePicture(backgroundTex);
+    DrawCanvasPicture(backgroundTex);
     for (int choice = 0; choice < choiceCount; ++choice) {
         const Entry& entry = entries.at(choice);
         const ButtonPictures& pictures = buttonPictures.at(choice);
@@ -127,7 +127,7 @@ void MainMenu::OnGUI() {
                   Game::LocalizedText(entry.caption));
     }
     DrawLikeOffer();
-    DrawWidePicture(fadeInTex, FadeInOpacity());
+    DrawCanvasPicture(fadeInTex, FadeInOpacity());
     TryDrawFadeOverlay(FadeOutOpacity(), blackTexture);
 }
 

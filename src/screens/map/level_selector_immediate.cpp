@@ -30,7 +30,7 @@ void LevelSelector::OnGUI() {
     if (useMeshGUI)
         return;
     const float previewOpacity = preview->ComputeOpacity();
-    DrawWidePicture(pictures.background);
+    DrawCanvasPicture(pictures.background);
     Gui::SetColor(Color::White(1 - previewOpacity));
     DrawButton(backBtn, pictures.back.pressed, pictures.back.normal);
     Gui::SetColor(Color::White());

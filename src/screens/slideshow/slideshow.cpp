@@ -113,7 +113,8 @@ void Slideshow::OnGUI() {
     if (useMeshGUI)
         return;
     const float opacity = 1 - Clamp01(EndProgress());
-    DrawWidePicture(onGUIElements.backgroundTex, opacity);
+    TryDrawFadeOverlay(1, blackTexture);
+    DrawCanvasPicture(onGUIElements.backgroundTex, opacity);
     if (EndProgress() >= 0)
         BlackScene::DrawLoadingStatus(onGUIElements.statusTex);
     for (int picture = 0; picture < numberOfPictures; ++picture)

@@ -25,6 +25,7 @@ void ResetShownDialogs() {
 
 void StartScene::Start() {
     Cfg::TryDetectResolution();
+    blackTexture = MenuScreen::CreateBlackTexture();
     MainMenu::cameFromSplashScreen = true;
     ApplyResets();
     if (Persistent::GetHoldSplashScreen())
@@ -65,7 +66,8 @@ void StartScene::Update() {
 }
 
 void StartScene::OnGUI() {
-    DrawWidePicture(backgroundTex);
+    MenuScreen::TryDrawFadeOverlay(1, blackTexture);
+    DrawCanvasPicture(backgroundTex);
 }
 
 } // namespace fangrove

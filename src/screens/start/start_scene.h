@@ -33,6 +33,8 @@ private:
     void Update() override;
     void OnGUI() override;
     void ApplyResets() const;
+
+    TexturePtr blackTexture;
 };
 
 } // namespace fangrove

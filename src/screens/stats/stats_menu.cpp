@@ -86,7 +86,7 @@ void StatsMenu::ButtonClicked(const Button& btn) {
 void StatsMenu::OnGUI() {
     if (useMeshGUI)
         return;
-    DrawWidePicture(backgroundTex);
+    DrawCanvasPicture(backgroundTex);
     for (int typeId = 0; typeId < speciesCount; ++typeId) {
         DrawPicture(PortraitArea(typeId), portraits.at(typeId));
         DrawPicture(PortraitArea(typeId), portraitFrame);
