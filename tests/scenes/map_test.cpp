@@ -1,5 +1,6 @@
 #include "game/rez.h"
 #include "game/treasure_quests.h"
+#include "gui/text_renderer.h"
 #include "scenes/menu_fixture.h"
 #include "screens/map/level_preview.h"
 #include "screens/map/level_selector.h"
@@ -37,12 +38,9 @@ public:
     static std::optional<Color> TextColorAt(float x, float y) {
         const Vec2 pixel = Rez::Vector2From480x320(x, y, true, true, true);
         std::optional<Color> color;
-        for (const GuiQuad& quad : Gui::Quads()) {
-            const Vec2 size = quad.corners[2] - quad.corners[0];
-            if (quad.texture->Name().starts_with("fonts/") &&
-                Rect{quad.corners[0].x, quad.corners[0].y, size.x, size.y}.Contains(pixel))
+        for (const GuiQuad& quad : Gui::Quads())
+            if (quad.texture->Name().starts_with("fonts/") && AreaOf(quad).Contains(pixel))
                 color = quad.color;
-        }
         return color;
     }
 
@@ -56,6 +54,9 @@ public:
 };
 
 INSTANTIATE_TEST_SUITE_P(, MapTest, testing::Bool(), MenuFixture::PathName);
+
+class ImmediateMapTest : public MapTest {};
+INSTANTIATE_TEST_SUITE_P(, ImmediateMapTest, testing::Values(false), MenuFixture::PathName);
 
 TEST_P(MapTest, AContinentIsSoldForExactlyItsPriceAndThenPlayed) {
     Persistent::SetShownIntro(1);
@@ -158,6 +159,19 @@ TEST_P(MapTest, AFriendsScoreAppearsWhenTheServiceAnswers) {
     ASSERT_TRUE(ahead && matched);
     EXPECT_LT(matched->r, ahead->r);
     EXPECT_NEAR(matched->a, 1, 0.01) << "a matched friend is dimmer, but still opaque";
+}
+
+TEST_P(ImmediateMapTest, TheWorldToursBestEndsOnTheCornerBelowItsButton) {
+    Persistent::ReportHighscore(4321, Game::levelIdMultilane);
+    Open("LevelSelect");
+    const float unit = Rez::BorderedScale();
+    // The top left of the rectangle 484 by 65 of the 960x640 map, counted from its bottom left,
+    // whose bottom left is at (361, -44).
+    const Vec2 corner =
+        Rez::Vector2From480x320(361 / 2.0F, 320 - (-44 + 65) / 2.0F, true, true, true);
+    TextRenderer& text = *Game::GetInstance()->text;
+    EXPECT_TRUE(PassDrewAsWell(
+        [&] { text.DrawTextLineMedium(1, corner.x, corner.y, 0.2625F * unit / 2, "4321", 1, 1); }));
 }
 
 TEST_P(MapTest, TheTreasureIsMarkedWhileItsQuestRuns) {

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace fangrove {
 
@@ -65,6 +66,21 @@ public:
     static Rect AreaOf(const GuiQuad& quad) {
         const Vec2 size = quad.corners[2] - quad.corners[0];
         return {quad.corners[0].x, quad.corners[0].y, size.x, size.y};
+    }
+
+    /// Whether the latest GUI pass drew, one after another, the quads that `draw` draws now, as
+    /// a line of text that the test places itself.
+    static bool PassDrewAsWell(const std::function<void()>& draw) {
+        const std::vector<GuiQuad> pass = Gui::Quads();
+        draw();
+        const std::vector<GuiQuad> wanted(Gui::Quads().begin() + std::ssize(pass),
+                                          Gui::Quads().end());
+        const auto same = [](const GuiQuad& a, const GuiQuad& b) {
+            const auto near = [](Vec2 p, Vec2 q) { return glm::distance(p, q) < 0.01F; };
+            return a.texture == b.texture && near(a.corners[0], b.corners[0]) &&
+                   near(a.corners[2], b.corners[2]) && near({a.uv.x, a.uv.y}, {b.uv.x, b.uv.y});
+        };
+        return !wanted.empty() && !std::ranges::search(pass, wanted, same).empty();
     }
 
     /// How often either path shows a picture whose name contains this.

@@ -79,7 +79,8 @@ void LevelSelector::DrawWorldTour() const {
     DrawLabel(map_layout::tourName, Game::LocalizedText(TextKey::LEVELSELECT_WORLDTOUR_BUTTON));
     DrawLabel(map_layout::tourHeader, Game::LocalizedText(TextKey::LEVELSELECT_WORLDTOUR_HEADER));
     DrawLabel(map_layout::tourRank, RatingOverlay::DisplayedWorldTourTitle());
-    DrawHighscore(map_layout::tourHighscoreLabel, map_layout::tourHighscore, standing.highscore);
+    DrawHighscore(map_layout::tourHighscoreLabel, map_layout::immediateTourHighscore,
+                  standing.highscore);
 }
 
 void LevelSelector::DrawBadge(int levelId, const TexturePtr& badge, int stars) const {

@@ -54,6 +54,9 @@ inline constexpr Label tourHeader{58, 272, TextAnchor::MiddleLeft, 10.5F, 0.088F
 inline constexpr Label tourRank{58, 287, TextAnchor::MiddleLeft, 16, 0.15F, 158};
 inline constexpr Label tourHighscoreLabel{58, 303, TextAnchor::MiddleLeft, 11, 0.0875F, 33};
 inline constexpr Label tourHighscore{94, 303, TextAnchor::MiddleLeft, 13, 0.13125F, 80};
+/// The GUI pass ends the World Tour's best score on this corner, at its right and bottom.
+inline constexpr Label immediateTourHighscore{
+    .x = 180.5F, .y = 309.5F, .anchor = TextAnchor::LowerRight, .scale = 0.13125F, .maxWidth = 80};
 
 /// The purse, in the top right corner: the balance, and a coin just after it, level with the
 /// middle of its line.
