@@ -11,7 +11,7 @@
 namespace fangrove {
 namespace {
 
-/// Smaller text is drawn from the small font map.
+/// Smaller text is drawn from the small font map, unless its label says otherwise.
 constexpr float leastMediumScale = 0.125F;
 
 /// Where a wide picture's texture coordinates, from its lower left, meet the canvas.
@@ -39,9 +39,11 @@ Rect DrawLabel(const Label& label, std::string_view text, Color tint) {
     const Vec2 at = Rez::Vector2From480x320(label.x, label.y, true, true, true);
     const Vec2 justify = AnchorFractions(label.anchor);
     const float scale = renderer.FitScale(text, label.scale * unit, label.maxWidth * unit);
-    const TexturePtr& map =
-        label.scale < leastMediumScale ? renderer.fontMapSmall : renderer.fontMapMedium;
-    return renderer.DrawTextLine(map, tint, at.x, at.y, scale, text, justify.x, justify.y);
+    const FontMap map =
+        label.map.value_or(label.scale < leastMediumScale ? FontMap::Small : FontMap::Medium);
+    return renderer.DrawTextLine(map == FontMap::Small ? renderer.fontMapSmall
+                                                       : renderer.fontMapMedium,
+                                 tint, at.x, at.y, scale, text, justify.x, justify.y);
 }
 
 void DrawPicture(Rect area, const TexturePtr& picture, float opacity) {

@@ -10,6 +10,9 @@
 // What the menus' two drawing paths have in common. Places are on the 480x320 screen.
 namespace fangrove {
 
+/// The font maps of the immediate text.
+enum class FontMap { Small, Medium };
+
 /// Where a line of text stands and how large it is, whichever path draws it.
 struct Label {
     float x = 0;
@@ -21,9 +24,14 @@ struct Label {
     float scale = 0.12F;
     /// A longer line shrinks into this.
     float maxWidth = infinity;
+    /// In the GUI pass; otherwise the small map below a scale of 0.125, and the medium above.
+    std::optional<FontMap> map{};
 
     constexpr Label Moved(float right, float down) const {
-        return {x + right, y + down, anchor, size, scale, maxWidth};
+        Label moved = *this;
+        moved.x += right;
+        moved.y += down;
+        return moved;
     }
 
     /// A button's caption.

@@ -1,5 +1,6 @@
 #include "game/rez.h"
 #include "gui/mesh_button.h"
+#include "gui/text_renderer.h"
 #include "scenes/button_layout.h"
 #include "scenes/menu_fixture.h"
 #include "scenes/menus/loading_scenes.h"
@@ -357,6 +358,24 @@ TEST_P(ImmediateMenuTest, PicturesCoverTheCanvasAndTheBarsBesideItStayBlack) {
     runtime.Open(Game::GetLoadingLevelName(2));
     RunFrames(2);
     ExpectOnTheCanvas({"pictures/loading_africa"});
+}
+
+TEST_P(ImmediateMenuTest, TheCreditsAreWrittenInMediumLettersAtTheirScale) {
+    Open("ScrollingCredits");
+    std::vector<GuiQuad> letters;
+    for (const GuiQuad& quad : Gui::Quads())
+        if (quad.texture->Name().starts_with("fonts/map_"))
+            letters.push_back(quad);
+    ASSERT_FALSE(letters.empty());
+
+    TextRenderer& text = *Game::GetInstance()->text;
+    text.DrawTextLineMedium(1, 0, 0, 0.12F * Rez::BorderedScale(), "A", 0, 0);
+    // Every line fits its column, and so none shrinks.
+    const GuiQuad& medium = Gui::Quads().back();
+    for (const GuiQuad& letter : letters) {
+        EXPECT_EQ(letter.texture, medium.texture);
+        EXPECT_NEAR(AreaOf(letter).height, AreaOf(medium).height, 0.01);
+    }
 }
 
 class MeshMenuTest : public MenuTest {};

@@ -41,8 +41,16 @@ constexpr auto credits = std::to_array<Credit>({
     {"And to you,", "for playing."},
 });
 
-constexpr Label titleColumn{224, 0, TextAnchor::MiddleRight, 0, 0.12F, 216};
-constexpr Label nameColumn{256, 0, TextAnchor::MiddleLeft, 0, 0.12F, 216};
+constexpr Label titleColumn{.x = 224,
+                            .anchor = TextAnchor::MiddleRight,
+                            .scale = 0.12F,
+                            .maxWidth = 216,
+                            .map = FontMap::Medium};
+constexpr Label nameColumn{.x = 256,
+                           .anchor = TextAnchor::MiddleLeft,
+                           .scale = 0.12F,
+                           .maxWidth = 216,
+                           .map = FontMap::Medium};
 constexpr float lineStep = 16;
 constexpr float entryGap = 24;
 
