@@ -37,7 +37,8 @@ Rect DrawLabel(const Label& label, std::string_view text, Color tint) {
     TextRenderer& renderer = *Game::GetInstance()->text;
     const float unit = Rez::BorderedScale();
     const Vec2 at = Rez::Vector2From480x320(label.x, label.y, true, true, true);
-    const Vec2 justify = AnchorFractions(label.anchor);
+    const Vec2 fromAnchor = AnchorFractions(label.anchor);
+    const Justification justify = label.justify.value_or(Justification{fromAnchor.x, fromAnchor.y});
     const float scale = renderer.FitScale(text, label.scale * unit, label.maxWidth * unit);
     const FontMap map =
         label.map.value_or(label.scale < leastMediumScale ? FontMap::Small : FontMap::Medium);

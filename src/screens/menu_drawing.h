@@ -13,6 +13,13 @@ namespace fangrove {
 /// The font maps of the immediate text.
 enum class FontMap { Small, Medium };
 
+/// Where the GUI pass sets a line's box on its point: fractions of the box's width and height,
+/// from its top left. Beyond 0 and 1 the box stands off the point.
+struct Justification {
+    float x = 0.5F;
+    float y = 0.5F;
+};
+
 /// Where a line of text stands and how large it is, whichever path draws it.
 struct Label {
     float x = 0;
@@ -24,6 +31,8 @@ struct Label {
     float scale = 0.12F;
     /// A longer line shrinks into this.
     float maxWidth = infinity;
+    /// In the GUI pass, where the anchor does not say it.
+    std::optional<Justification> justify{};
     /// In the GUI pass; otherwise the small map below a scale of 0.125, and the medium above.
     std::optional<FontMap> map{};
 

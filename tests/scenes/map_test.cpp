@@ -6,6 +6,7 @@
 #include "screens/map/level_selector.h"
 #include "screens/map/map_layout.h"
 #include "screens/map/rating_overlay.h"
+#include "support/near.h"
 
 #include <fmt/core.h>
 
@@ -45,10 +46,11 @@ public:
     }
 
     bool IsPriceRed() const {
-        const Color color =
-            settings.useMeshGUI
-                ? Preview().meshes.price->GetRenderer().SharedMaterial()->color
-                : TextColorAt(LevelPreview::priceLabel.x, LevelPreview::priceLabel.y).value();
+        // The GUI pass writes the price just below its point.
+        const Label& price = LevelPreview::offerPrice;
+        const Color color = settings.useMeshGUI
+                                ? Preview().meshes.price->GetRenderer().SharedMaterial()->color
+                                : TextColorAt(price.x, price.y + 8).value();
         return color.r > color.g;
     }
 };
@@ -172,6 +174,53 @@ TEST_P(ImmediateMapTest, TheWorldToursBestEndsOnTheCornerBelowItsButton) {
     TextRenderer& text = *Game::GetInstance()->text;
     EXPECT_TRUE(PassDrewAsWell(
         [&] { text.DrawTextLineMedium(1, corner.x, corner.y, 0.2625F * unit / 2, "4321", 1, 1); }));
+}
+
+TEST_P(MapTest, TheOfferIsWrittenAboutItsPointAndTheMeshCoinStaysPut) {
+    Persistent::SetContinentPrice(Game::levelIdAfrica - 1, 125);
+    Persistent::SetContinentPrice(Game::levelIdAsia - 1, 2000);
+    Open("LevelSelect");
+    if (settings.useMeshGUI) {
+        const auto coinAndPriceEnd = [this](int levelId) {
+            Preview().Show(levelId);
+            Settle();
+            const Bounds coin = Preview().meshes.coin->WorldBounds();
+            EXPECT_LE(Preview().meshes.price->GetRenderer().WorldBounds().Max().x, coin.Min().x)
+                << levelId;
+            return coin.center;
+        };
+        const Vec3 placed = Preview().meshes.coin->WorldBounds().center;
+        EXPECT_THAT(coinAndPriceEnd(Game::levelIdAfrica), IsNear(placed));
+        EXPECT_THAT(coinAndPriceEnd(Game::levelIdMultilane), IsNear(placed));
+        return;
+    }
+    for (const int levelId : {Game::levelIdAfrica, Game::levelIdMultilane}) {
+        SCOPED_TRACE(levelId);
+        Preview().Show(levelId);
+        Settle();
+        const float unit = Rez::BorderedScale();
+        const Vec2 point = Rez::Vector2From480x320(182.94118F, 248.74509F, true, true, true);
+        TextRenderer& text = *Game::GetInstance()->text;
+        const Color base = text.baseColor;
+        EXPECT_TRUE(PassDrewAsWell([&] {
+            text.DrawTextLineSmall(base, point.x, point.y, 0.12F * unit,
+                                   Preview().GetDescriptionText(), 0.5F, 1.3F);
+        }));
+        Rect price;
+        EXPECT_TRUE(PassDrewAsWell([&] {
+            price = text.DrawTextLineSmall(base, point.x - 6 * unit, point.y, 0.12F * unit,
+                                           fmt::format("Price: {}", Preview().GetLevelPrice()),
+                                           0.5F, -0.2F);
+        }));
+        const Rect coin{price.XMax() + unit, price.Center().y - 6 * unit + 0.5F * unit, 12 * unit,
+                        12 * unit};
+        EXPECT_TRUE(std::ranges::any_of(Gui::Quads(), [&](const GuiQuad& quad) {
+            const Rect drawn = AreaOf(quad);
+            return quad.texture->Name() == "interface/coin.png" &&
+                   glm::distance(Vec2(drawn.x, drawn.y), Vec2(coin.x, coin.y)) < 0.01F &&
+                   std::abs(drawn.width - coin.width) < 0.01F;
+        }));
+    }
 }
 
 TEST_P(MapTest, TheTreasureIsMarkedWhileItsQuestRuns) {

@@ -27,7 +27,6 @@ LevelPreview::Meshes AddPreviewMeshes(SceneObject& parent, std::string_view anyP
     SceneObject& play = parts.AddChild("Play");
     menuCanvas.AddFill(parts, itemShade, LevelPreview::itemArea, Forward(1));
     menuCanvas.AddPicture(parts, framePicture, LevelPreview::panelArea, Forward(2));
-    const Rect coin = Rect::Centered({0, LevelPreview::priceLabel.y}, Vec2(LevelPreview::coinSize));
 
     const LevelPreview::Meshes meshes{
         .previewGUI =
@@ -44,7 +43,7 @@ LevelPreview::Meshes AddPreviewMeshes(SceneObject& parent, std::string_view anyP
                                             LevelPreview::playCaption.size, Forward(3)),
         .description = AddLabel(buy, LevelPreview::descriptionLabel, Forward(3)),
         .price = AddLabel(buy, LevelPreview::priceLabel, Forward(3)),
-        .coin = menuCanvas.AddPicture(buy, coinPicture, coin, Forward(3)),
+        .coin = menuCanvas.AddPicture(buy, coinPicture, LevelPreview::priceCoin, Forward(3)),
     };
     parts.SetParent(&meshes.previewGUI->Object());
     meshes.previewGUI->Object().SetActiveWithDescendants(false);

@@ -20,13 +20,6 @@ constexpr Color tooExpensive{1, 0, 0};
 /// In pixels.
 constexpr float itemShadeInset = 1.5F;
 
-/// Brings the coin up against the end of the price.
-void PlaceCoinAfter(const BitmapMeshText& price, const Renderer& coin) {
-    Vec3 position = coin.Object().Position();
-    position.x = price.GetRenderer().WorldBounds().Max().x + coin.WorldBounds().extents.x;
-    coin.Object().SetPosition(position);
-}
-
 } // namespace
 
 LevelPreview::SlidingButton::SlidingButton(Rect area, const LevelPreview& preview, Switch enabled)
@@ -146,7 +139,6 @@ void LevelPreview::UpdateMeshGUI() const {
     meshes.price->UpdateText(Game::LocalizedText(TextKey::LEVELPREVIEW_PRICE) +
                              std::to_string(GetLevelPrice()));
     SetTint(*meshes.price, IsAffordable() ? affordable : tooExpensive);
-    PlaceCoinAfter(*meshes.price, *meshes.coin);
 
     meshes.buyBtnMesh->isPressed = DisplayButtonPressed(unlockLevelBtn);
     meshes.playBtnMesh->isPressed = DisplayButtonPressed(playInsideBtn);
@@ -175,10 +167,10 @@ void LevelPreview::DrawOffer(float down) const {
     const Color base = Game::GetInstance()->text->baseColor;
     const Color tint = IsAffordable() ? Lerp(base, affordable * 0.5F, 0.5F)
                                       : Lerp(base, tooExpensive * 0.5F, 0.7F);
-    DrawLabel(descriptionLabel.Moved(0, down), GetDescriptionText());
+    DrawLabel(offerDescription.Moved(0, down), GetDescriptionText());
     const Rect price =
-        DrawLabel(priceLabel.Moved(0, down), fmt::format("Price: {}", GetLevelPrice()), tint);
-    DrawCoinAfter(price, pictures.coin, coinSize);
+        DrawLabel(offerPrice.Moved(0, down), fmt::format("Price: {}", GetLevelPrice()), tint);
+    DrawCoinAfter(price, pictures.coin, offerCoinSize);
     DrawButton(unlockLevelBtn, pictures.unlock.pressed, pictures.unlock.normal);
     DrawLabel(unlockCaption.Moved(0, down), Game::LocalizedText(TextKey::LEVELPREVIEW_BUY));
 }

@@ -23,9 +23,27 @@ public:
     static constexpr Rect playArea{184.5F, 226.74509F, 111, 44};
     static constexpr Label unlockCaption = Label::CenteredOn(unlockArea, 17, 0.125F);
     static constexpr Label playCaption = Label::CenteredOn(playArea, 23, 0.18F);
+    // The meshes. The coin stays where it is placed, and the price ends just short of it.
     static constexpr Label descriptionLabel{190, 239, TextAnchor::MiddleCenter, 14, 0.12F, 142};
-    static constexpr Label priceLabel{183, 259, TextAnchor::MiddleCenter, 20, 0.12F, 120};
     static constexpr float coinSize = 14;
+    static constexpr Rect priceCoin{231, 259 - coinSize / 2, coinSize, coinSize};
+    static constexpr Label priceLabel{
+        priceCoin.x - 2, priceCoin.y + coinSize / 2, TextAnchor::MiddleRight, 20, 0.12F, 120};
+    // The GUI pass writes the description just above one point, and the price a little to its left
+    // just below it, with a coin after the price.
+    static constexpr Label offerDescription{.x = 182.94118F,
+                                            .y = 248.74509F,
+                                            .anchor = TextAnchor::LowerCenter,
+                                            .scale = 0.12F,
+                                            .maxWidth = 142,
+                                            .justify = Justification{0.5F, 1.3F}};
+    static constexpr Label offerPrice{.x = offerDescription.x - 6,
+                                      .y = offerDescription.y,
+                                      .anchor = TextAnchor::UpperCenter,
+                                      .scale = 0.12F,
+                                      .maxWidth = 120,
+                                      .justify = Justification{0.5F, -0.2F}};
+    static constexpr float offerCoinSize = 12;
 
     struct Meshes {
         /// Its renderer shows the level's picture, and everything else lies under it.
