@@ -18,6 +18,7 @@
 namespace fangrove {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using enum EncounterRecord::State;
@@ -277,6 +278,28 @@ TEST_P(LevelScreen, WinningShowsTheComboThenTheAwardThenTheMap) {
     level.Continue();
     hand.WaitUntil([] { return Scene::Name() == Game::GetLevelSelectName(); }, "the map");
     EXPECT_EQ(TreasureQuests::GetQuestId(), TreasureQuests::IdBasicAfrica);
+}
+
+TEST_P(LevelScreen, TheMeshesMarkTheCombosBonusAsPointsAndTheGuiPassOnlyTheScore) {
+    const std::string suffix = Game::LocalizedText(TextKey::OVERLAY_SERUM_POINT_SUFFIX);
+    const auto suffixes = [&] {
+        const std::string words = Words();
+        int count = 0;
+        for (std::size_t at = words.find(suffix); at != std::string::npos;
+             at = words.find(suffix, at + suffix.size()))
+            ++count;
+        return count;
+    };
+    Open(southAmerica);
+    std::vector<int> counts;
+    for (int caught = 1; caught <= Game::EncountersLimit; ++caught) {
+        level.Fight();
+        level.HurryOverlay();
+        counts.push_back(suffixes());
+        level.Continue();
+    }
+    // The heads-up display's and the score's; the last catch has a combo line.
+    EXPECT_THAT(counts, ElementsAre(2, 2, 2, 2, GetParam() ? 3 : 2));
 }
 
 TEST_P(LevelScreen, TheMapOpensTheDigWhichCostsCoinsAndCanMiss) {

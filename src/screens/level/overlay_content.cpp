@@ -177,9 +177,15 @@ void Composer::Caught(const Creature& creature) {
                      tableMiddle + 2.5F * lineSep);
 
     const int combo = game.GetComboCount();
-    if (const int bonus = game.GetComboBonus(combo); bonus != 0 && nextItemIsDue())
-        AddPointsRow(Text(OVERLAY_SERUM_COMBO_NAME_FORMAT, combo),
-                     Points(OVERLAY_SERUM_COMBO_VALUE_FORMAT, bonus), tableMiddle + 4 * lineSep);
+    if (const int bonus = game.GetComboBonus(combo); bonus != 0 && nextItemIsDue()) {
+        std::string name = Text(OVERLAY_SERUM_COMBO_NAME_FORMAT, combo);
+        std::string value = Points(OVERLAY_SERUM_COMBO_VALUE_FORMAT, bonus);
+        // The GUI pass marks only the score as points.
+        if (meshes)
+            AddPointsRow(std::move(name), std::move(value), tableMiddle + 4 * lineSep);
+        else
+            AddRow(std::move(name), std::move(value), tableMiddle + 4 * lineSep);
+    }
     if (nextItemIsDue())
         content.lines.push_back(
             {Text(OVERLAY_SERUM_REACTION_FORMAT, Milliseconds(creature.GetReactionDelay())),
