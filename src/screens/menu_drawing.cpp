@@ -52,12 +52,9 @@ void DrawPicture(Rect area, const TexturePtr& picture, float opacity) {
 }
 
 void DrawCanvasPicture(const TexturePtr& picture, float opacity) {
-    if (opacity <= 0)
-        return;
-    const Color color = Gui::GetColor();
-    Gui::SetColor(Color::White(opacity));
-    Gui::DrawTexture(Rez::RectCoveringCanvas(), picture, canvasPartOfWide);
-    Gui::SetColor(color);
+    if (opacity > 0)
+        Gui::DrawTexture(Rez::RectCoveringCanvas(), picture, canvasPartOfWide,
+                         Color::White(opacity));
 }
 
 void DrawCoinAfter(Rect textPixels, const TexturePtr& coin, float size) {

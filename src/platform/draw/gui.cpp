@@ -51,7 +51,11 @@ void Gui::DrawTexture(Rect area, const TexturePtr& texture, Rect uv) {
 }
 
 void Gui::DrawTexture(Rect area, const TexturePtr& texture, Color color) {
-    Add(area, texture, wholeTexture, color, nullptr);
+    DrawTexture(area, texture, wholeTexture, color);
+}
+
+void Gui::DrawTexture(Rect area, const TexturePtr& texture, Rect uv, Color color) {
+    Add(area, texture, uv, color, nullptr);
 }
 
 void Gui::DrawTextureRegion(Rect area, const TexturePtr& texture, Rect uv, Color tint) {

@@ -49,6 +49,7 @@ public:
     static void DrawTexture(Rect area, const TexturePtr& texture, Rect uv = wholeTexture);
     /// In the given colour instead of the GUI colour.
     static void DrawTexture(Rect area, const TexturePtr& texture, Color color);
+    static void DrawTexture(Rect area, const TexturePtr& texture, Rect uv, Color color);
     /// Here 0.5 is neutral in all four channels of the tint, and the GUI colour does not apply.
     static void DrawTextureRegion(Rect area, const TexturePtr& texture, Rect uv, Color tint);
     /// The material's texture, through its shader, colour, texture scale and offset.
