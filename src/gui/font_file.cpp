@@ -255,8 +255,7 @@ void LoadFont(const std::string& path, BitmapFont& font) {
     try {
         page = ReadFontDescription(Assets::LoadText(path), font);
     } catch (const std::invalid_argument& fault) {
-        throw AssetError(fmt::format("The file {} is damaged: {}", (Assets::Root() / path).string(),
-                                     fault.what()));
+        throw Assets::Damaged(path, fault.what());
     }
     const std::string pagePath = std::filesystem::path(path).replace_filename(page).string();
     font.PageAtlas = Assets::LoadWholeTextures(std::array{pagePath}).front();

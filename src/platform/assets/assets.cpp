@@ -48,8 +48,7 @@ auto LoadCached(Cache& cache, std::string_view name, FileTypes types, const Make
     try {
         return cache[path] = make(path, std::move(bytes));
     } catch (const std::exception& failure) {
-        throw AssetError(fmt::format("The file {} is damaged: {}", (Assets::Root() / path).string(),
-                                     failure.what()));
+        throw Assets::Damaged(path, failure.what());
     }
 }
 
@@ -67,6 +66,10 @@ std::string Assets::ReadFile(const fs::path& full) {
     if (!std::ifstream(full, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
         throw cannotRead();
     return bytes;
+}
+
+AssetError Assets::Damaged(std::string_view path, std::string_view reason) {
+    return AssetError(fmt::format("The file {} is damaged: {}", (Root() / path).string(), reason));
 }
 
 fs::path Assets::Locate() {

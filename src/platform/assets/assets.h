@@ -53,6 +53,8 @@ public:
     static std::string ReadFile(const std::filesystem::path& full);
 
     static const std::filesystem::path& Root() { return Current().root; }
+    /// The failure of a file below the folder whose bytes are not what they should be.
+    static AssetError Damaged(std::string_view path, std::string_view reason);
     static bool Exists(std::string_view path);
     static std::string LoadText(std::string_view path);
 

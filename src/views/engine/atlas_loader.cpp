@@ -166,8 +166,7 @@ AtlasLoader::Table AtlasLoader::LoadTexturesFromTexturePackerJSON() const {
         std::string reason = failure.what();
         reason.front() =
             static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
-        throw AssetError(
-            fmt::format("The file {} is damaged: {}", (Assets::Root() / *file).string(), reason));
+        throw Assets::Damaged(*file, reason);
     }
 }
 

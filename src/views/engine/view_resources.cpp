@@ -17,11 +17,6 @@ namespace {
 constexpr std::string_view layoutTextType = ".txt";
 constexpr std::array<std::string_view, 2> pictureTypes{".png", ".jpg"};
 
-[[noreturn]] void Damaged(std::string_view file, std::string_view reason) {
-    throw AssetError(
-        fmt::format("The file {} is damaged: {}", (Assets::Root() / file).string(), reason));
-}
-
 bool IsPicture(std::string_view file) {
     return std::ranges::any_of(pictureTypes, [&](auto type) { return file.ends_with(type); });
 }
@@ -35,7 +30,7 @@ void CheckLayout(const std::string& file) {
     } catch (const std::exception& failure) {
         UIData::XIBParser::debugOn = tracing;
         // The reader's messages may quote the file.
-        Damaged(file, Printable(failure.what(), 160));
+        throw Assets::Damaged(file, Printable(failure.what(), 160));
     }
 }
 
