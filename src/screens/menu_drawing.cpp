@@ -8,6 +8,8 @@
 #include "platform/draw/gui.h"
 #include "platform/scene/scene_object.h"
 
+#include <algorithm>
+
 namespace fangrove {
 namespace {
 
@@ -45,6 +47,10 @@ Rect DrawLabel(const Label& label, std::string_view text, Color tint) {
     return renderer.DrawTextLine(map == FontMap::Small ? renderer.fontMapSmall
                                                        : renderer.fontMapMedium,
                                  tint, at.x, at.y, scale, text, justify.x, justify.y);
+}
+
+float LabelWidth(const Label& label, std::string_view text) {
+    return std::min(Game::GetInstance()->text->LineWidth(text, label.scale), label.maxWidth);
 }
 
 void DrawPicture(Rect area, const TexturePtr& picture, float opacity) {

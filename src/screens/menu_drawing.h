@@ -43,6 +43,25 @@ struct Label {
         return moved;
     }
 
+    constexpr Label At(float newX, float newY) const {
+        Label moved = *this;
+        moved.x = newX;
+        moved.y = newY;
+        return moved;
+    }
+
+    constexpr Label Justified(Justification justification) const {
+        Label justified = *this;
+        justified.justify = justification;
+        return justified;
+    }
+
+    constexpr Label FittedTo(float width) const {
+        Label fitted = *this;
+        fitted.maxWidth = width;
+        return fitted;
+    }
+
     /// A button's caption.
     static constexpr Label CenteredOn(Rect area, float size, float scale) {
         return {area.x + area.width / 2,
@@ -72,6 +91,8 @@ inline constexpr Rect backButtonArea{5, 5, 32, 32};
 Rect DrawLabel(const Label& label, std::string_view text, float opacity = 1);
 /// In a tint whose neutral value is 0.5.
 Rect DrawLabel(const Label& label, std::string_view text, Color tint);
+/// On the 480x320 screen, as the label would be drawn.
+float LabelWidth(const Label& label, std::string_view text);
 void DrawPicture(Rect area, const TexturePtr& picture, float opacity = 1);
 /// Of a wide picture, the part that the canvas covers, over the canvas: on a screen that is not
 /// 3:2 the bars beside or above it stay black.

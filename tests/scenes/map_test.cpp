@@ -1,7 +1,9 @@
+#include "game/release/build_setup.h"
 #include "game/rez.h"
 #include "game/treasure_quests.h"
 #include "gui/text_renderer.h"
 #include "scenes/menu_fixture.h"
+#include "screens/difficulty.h"
 #include "screens/map/level_preview.h"
 #include "screens/map/level_selector.h"
 #include "screens/map/map_layout.h"
@@ -10,7 +12,9 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -163,17 +167,120 @@ TEST_P(MapTest, AFriendsScoreAppearsWhenTheServiceAnswers) {
     EXPECT_NEAR(matched->a, 1, 0.01) << "a matched friend is dimmer, but still opaque";
 }
 
-TEST_P(ImmediateMapTest, TheWorldToursBestEndsOnTheCornerBelowItsButton) {
-    Persistent::ReportHighscore(4321, Game::levelIdMultilane);
+/// The map's own numbers: 960x640 units from the bottom left.
+struct MapUnits {
+    /// By level id.
+    static constexpr std::array<int, 6> badgeLeft{23, 7, 33, 347, 547, 593};
+    static constexpr std::array<int, 6> badgeBottom{21, 459, 173, 273, 449, 153};
+    /// The bottom left of each continent's button, by level id.
+    static constexpr std::array<std::array<int, 2>, 6> button{
+        {{}, {91, 486}, {117, 200}, {431, 300}, {631, 476}, {677, 180}}};
+
+    /// In GUI pixels.
+    static Rect MakeRect(float x, float y, float w, float h) {
+        return Rez::RectFrom480x320Bordered(x / 2, y / 2 + h / 2, w / 2, h / 2, true, false);
+    }
+};
+
+TEST_P(ImmediateMapTest, EveryEntryIsWrittenOnItsPointsAtItsScales) {
+    auto& social = dynamic_cast<FakeSocialService&>(Application::Social());
+    social.friends->push_back({"Ada", 1});
+    for (const int levelId : Game::ContinentLevelIds) {
+        Persistent::ReportHighscore(1000 * levelId + 234, levelId);
+        social.boards[BuildSetup(settings.build).GetLeaderboardName(levelId)] = {
+            {"1", 40000 + levelId}};
+    }
+    Persistent::ReportHighscore(29228, Game::levelIdMultilane);
+    Persistent::SetDisplayedRating(Game::levelIdMultilane, 20);
     Open("LevelSelect");
-    const float unit = Rez::BorderedScale();
-    // The top left of the rectangle 484 by 65 of the 960x640 map, counted from its bottom left,
-    // whose bottom left is at (361, -44).
-    const Vec2 corner =
-        Rez::Vector2From480x320(361 / 2.0F, 320 - (-44 + 65) / 2.0F, true, true, true);
+
     TextRenderer& text = *Game::GetInstance()->text;
-    EXPECT_TRUE(PassDrewAsWell(
-        [&] { text.DrawTextLineMedium(1, corner.x, corner.y, 0.2625F * unit / 2, "4321", 1, 1); }));
+    const float s = Rez::BorderedScale();
+    const float h = s / 2;
+    const Color base = text.baseColor;
+    const auto highscoreCorner = [](int levelId) {
+        const auto [x, y] = MapUnits::button.at(levelId);
+        const Rect beside = MapUnits::MakeRect(x + 266, y - 70, 280, 39);
+        return Vec2(beside.x, beside.y);
+    };
+    struct Line {
+        std::string what;
+        std::function<void()> draw;
+    };
+    std::vector<Line> lines;
+    for (const int levelId : Game::ContinentLevelIds) {
+        const Rect badge = MapUnits::MakeRect(MapUnits::badgeLeft.at(levelId),
+                                              MapUnits::badgeBottom.at(levelId), 84, 84);
+        const auto [x, y] = MapUnits::button.at(levelId);
+        const Rect button = MapUnits::MakeRect(x, y, 280, 39);
+        const Vec2 best = highscoreCorner(levelId);
+        const std::string score = std::to_string(1000 * levelId + 234);
+        const std::string place = std::to_string(levelId);
+        lines.push_back({"high score " + place, [=, &text] {
+                             text.DrawTextLineMedium(1, best.x, best.y, 0.2625F * h, score, 1, 1);
+                         }});
+        lines.push_back({"difficulty " + place, [=, &text] {
+                             const std::array<const char*, 5> words{"Very Easy", "Easy", "Medium",
+                                                                    "Hard", "Very Hard"};
+                             text.DrawTextLineSmall(DifficultyTint(levelId, base),
+                                                    button.XMax() - 8 * s, button.y - s, 0.098F * s,
+                                                    words.at(levelId - 1), 1, 1);
+                         }});
+        lines.push_back({"friend " + place, [=, &text] {
+                             text.DrawTextLineSmall(base, badge.XMax() + 16 * h,
+                                                    badge.YMax() + 32 * h, 0.175F * h, "Ada", 0, 1);
+                         }});
+        lines.push_back({"friend's score " + place, [=, &text] {
+                             text.DrawTextLineSmall(base, best.x, badge.YMax() + 32 * h, 0.21F * h,
+                                                    std::to_string(40000 + levelId), 1, 1);
+                         }});
+    }
+    lines.push_back({"tour title", [&] {
+                         const Rect corner = MapUnits::MakeRect(112, 80, 0, 0);
+                         text.DrawTextLineMedium(1, corner.x, corner.y, 0.15F * s,
+                                                 RatingOverlay::DisplayedWorldTourTitle(), 0, 0);
+                     }});
+    lines.push_back({"tour high score", [&] {
+                         const Rect corner = MapUnits::MakeRect(361, -44, 484, 65);
+                         text.DrawTextLineMedium(1, corner.x, corner.y, 0.2625F * h, "29228", 1, 1);
+                     }});
+
+    ASSERT_EQ(RatingOverlay::DisplayedWorldTourTitle(), "Fangrove Legend");
+    for (const Line& line : lines)
+        EXPECT_TRUE(PassDrewAsWell(line.draw)) << line.what;
+}
+
+TEST_P(ImmediateMapTest, TheTreasureAndTheFriendLieUnderTheButton) {
+    auto& social = dynamic_cast<FakeSocialService&>(Application::Social());
+    social.friends->push_back({"Ada", 1});
+    social.boards[BuildSetup(settings.build).GetLeaderboardName(Game::levelIdAfrica)] = {
+        {"1", 4321}};
+    TreasureQuests::BeginQuest(TreasureQuests::IdBasicAfrica);
+    Open("LevelSelect");
+
+    const Vec2 onButton = MapUnits::MakeRect(431, 300, 280, 39).Center();
+    const auto firstDrawn = [&](const auto& isIt) {
+        const auto& pass = Gui::Quads();
+        return std::ranges::find_if(pass, isIt) - pass.begin();
+    };
+    const auto onAfricasButton = [&](const GuiQuad& quad) {
+        return quad.texture->Name().find("button_bar") != std::string::npos &&
+               AreaOf(quad).Contains(onButton);
+    };
+    const auto treasure = [](const GuiQuad& quad) {
+        return quad.texture->Name().find("quest_mark") != std::string::npos;
+    };
+    // Just inside the bottom left of the name, which stands 8 units beside and below the badge.
+    const Rect badge = LevelSelector::GetBadgeRect(Game::levelIdAfrica);
+    const float s = Rez::BorderedScale();
+    const Vec2 inName(badge.XMax() + 12 * s, badge.YMax() + 14 * s);
+    const auto friendName = [&](const GuiQuad& quad) {
+        return quad.texture->Name().starts_with("fonts/") && AreaOf(quad).Contains(inName);
+    };
+    const auto buttonAt = firstDrawn(onAfricasButton);
+    ASSERT_LT(buttonAt, std::ssize(Gui::Quads()));
+    EXPECT_LT(firstDrawn(treasure), buttonAt);
+    EXPECT_LT(firstDrawn(friendName), buttonAt);
 }
 
 TEST_P(MapTest, TheOfferIsWrittenAboutItsPointAndTheMeshCoinStaysPut) {

@@ -83,6 +83,15 @@ public:
         return !wanted.empty() && !std::ranges::search(pass, wanted, same).empty();
     }
 
+    /// Where the latest GUI pass drew the pictures whose names begin so.
+    static std::vector<Rect> PicturesDrawn(std::string_view name) {
+        std::vector<Rect> areas;
+        for (const GuiQuad& quad : Gui::Quads())
+            if (quad.texture && quad.texture->Name().starts_with(name))
+                areas.push_back(AreaOf(quad));
+        return areas;
+    }
+
     /// How often either path shows a picture whose name contains this.
     static int TimesShown(std::string_view picture) {
         std::vector<TexturePtr> textures;

@@ -1,4 +1,5 @@
 #include "game/rez.h"
+#include "game/services/device_features.h"
 #include "gui/mesh_button.h"
 #include "gui/text_renderer.h"
 #include "scenes/button_layout.h"
@@ -11,6 +12,12 @@
 #include "screens/slideshow/slideshow.h"
 #include "screens/start/start_scene.h"
 #include "screens/stats/stats_menu.h"
+#include "support/near.h"
+#include "support/restore.h"
+
+#include <fmt/core.h>
+
+#include <array>
 
 namespace fangrove {
 namespace {
@@ -375,6 +382,72 @@ TEST_P(ImmediateMenuTest, TheCreditsAreWrittenInMediumLettersAtTheirScale) {
     for (const GuiQuad& letter : letters) {
         EXPECT_EQ(letter.texture, medium.texture);
         EXPECT_NEAR(AreaOf(letter).height, AreaOf(medium).height, 0.01);
+    }
+}
+
+TEST_P(ImmediateMenuTest, TheLikeOfferIsLaidOutFromItsTwoLines) {
+    Restore attempting(DeviceFeatures::attemptingLike);
+    for (const PixelSize size : {PixelSize{960, 640}, {1280, 640}}) {
+        SCOPED_TRACE(size.width);
+        window.size = size;
+        RunFrames();
+        Open("MainMenu");
+        Game::GetInstance()->build.likePage = "https://example.org/page";
+        DeviceFeatures::attemptingLike = false;
+        RunFrames();
+
+        TextRenderer& text = *Game::GetInstance()->text;
+        const Color base = text.baseColor;
+        const float s = Rez::BorderedScale();
+        const Rect offer = Rez::RectFrom480x320Bordered(164, 232, 156, 32, true, true);
+        const Vec2 anchor(offer.x + 76 * s, offer.y + 16 * s);
+        Rect like;
+        Rect award;
+        EXPECT_TRUE(PassDrewAsWell([&] {
+            like = text.DrawTextLineSmall(base, anchor.x + 12 * s, anchor.y, 0.098F * s,
+                                          "Like on Facebook", 0.5F, 1.1F);
+        }));
+        EXPECT_TRUE(PassDrewAsWell([&] {
+            award = text.DrawTextLineSmall(base, like.Center().x, anchor.y, 0.098F * s,
+                                           "and get 100", 0.5F, 0);
+        }));
+        const float middle = (like.y + award.YMax()) / 2;
+        EXPECT_THAT(PicturesDrawn("interface/like"),
+                    testing::ElementsAre(IsNearRect(
+                        Rect{like.x - 4 * s - 24 * s, middle - 12 * s, 24 * s, 24 * s})));
+        EXPECT_THAT(PicturesDrawn("interface/coin"),
+                    testing::ElementsAre(IsNearRect(Rect{
+                        award.XMax() + s, award.Center().y - 6 * s + 0.5F * s, 12 * s, 12 * s})));
+
+        DeviceFeatures::attemptingLike = true;
+        RunFrames();
+        const Vec2 center = Rez::Vector2From480x320(240, 232, true, true, true);
+        EXPECT_TRUE(PassDrewAsWell([&] {
+            text.DrawTextLineSmall(base, center.x, center.y, 0.098F * s,
+                                   "Attempting to Like on Facebook...", 0.5F, 0.5F);
+        }));
+    }
+}
+
+TEST_P(ImmediateMenuTest, EachCountEndsUnderTheMiddleOfItsPortrait) {
+    // The creature type whose portrait is in each cell of the grid, row by row.
+    constexpr std::array typeOrder{0, 2, 4, 6, 8, 1, 3, 5, 7, 9, 10, 11, 12, 13, 14};
+    for (int typeId = 0; typeId < speciesCount; ++typeId)
+        Prefs::SetInt(fmt::format("SnakeTypeCaught[{}]", typeId), typeId * typeId * 61);
+    Open("Stats");
+
+    TextRenderer& text = *Game::GetInstance()->text;
+    const float s = Rez::BorderedScale();
+    for (int cell = 0; cell < speciesCount; ++cell) {
+        const float x = static_cast<float>(cell % 5 - 2.5) * 72 + 240 + 4;
+        const float y = static_cast<float>(72 * (cell / 5) + 16);
+        const Rect below = Rez::RectFrom480x320Bordered(x + 32, y + 61, 64, 64, true, true);
+        const int typeId = typeOrder.at(cell);
+        EXPECT_TRUE(PassDrewAsWell([&] {
+            text.DrawTextLineMedium(1, below.x, below.y, 0.16F * s,
+                                    std::to_string(typeId * typeId * 61), 0.5F, 1);
+        })) << "cell "
+            << cell;
     }
 }
 

@@ -16,12 +16,32 @@ namespace {
 
 constexpr float splashFadeDuration = 1;
 
-// The like offer of the immediate path.
-constexpr Label likeLine{252, 247, TextAnchor::LowerCenter, 0, 0.098F, 118};
-constexpr Label awardLine{252, 248, TextAnchor::UpperCenter, 0, 0.098F};
-constexpr Rect likeIconArea{167, 236, 24, 24};
+// The like offer of the immediate path: two lines about a point in its middle, the first raised
+// a little clear of it, with the icon before them and a coin after the award.
+constexpr float likeAnchorX = MainMenu::likeOfferArea.x + 76;
+constexpr float likeAnchorY = MainMenu::likeOfferArea.y + 16;
+constexpr float likeScale = 0.098F;
+constexpr Label likeLine{.x = likeAnchorX + 12,
+                         .y = likeAnchorY,
+                         .scale = likeScale,
+                         .justify = {{0.5F, 1.1F}},
+                         .map = FontMap::Small};
+/// Below the middle of the first line, which stands on the same x.
+constexpr Label awardLine = likeLine.Justified({0.5F, 0});
+constexpr float likeIconSize = 24;
+constexpr float likeIconGap = 4;
 constexpr float likeCoinSize = 12;
 constexpr Rect attemptArea{128, 220, 224, 24};
+constexpr Label attemptLine = likeLine.Justified({0.5F, 0.5F}).At(240, 232);
+
+/// The icon's right edge stands a little before the first line, and its middle halfway down the
+/// two lines, whatever their words.
+Rect LikeIconArea(Rect firstLine, Rect secondLine) {
+    const float unit = Rez::BorderedScale();
+    const float side = likeIconSize * unit;
+    return {firstLine.x - likeIconGap * unit - side,
+            (firstLine.y + secondLine.YMax()) / 2 - side / 2, side, side};
+}
 
 } // namespace
 
@@ -134,15 +154,14 @@ void MainMenu::OnGUI() {
 void MainMenu::DrawLikeOffer() const {
     if (ShowFacebookLikeButton()) {
         DrawPicture(likeOfferArea, facebookBtnBgTex);
-        DrawPicture(likeIconArea, facebookTex);
-        DrawLabel(likeLine, "Like on Facebook");
+        const Rect like = DrawLabel(likeLine, "Like on Facebook");
         const Rect award =
             DrawLabel(awardLine, fmt::format("and get {}", DeviceFeatures::likeAward));
+        Gui::DrawTexture(LikeIconArea(like, award), facebookTex);
         DrawCoinAfter(award, coinTex, likeCoinSize);
     } else if (DeviceFeatures::attemptingLike) {
         DrawPicture(attemptArea, facebookBtnBgTex);
-        DrawLabel(Label::CenteredOn(attemptArea, 0, likeLine.scale),
-                  "Attempting to Like on Facebook...");
+        DrawLabel(attemptLine, "Attempting to Like on Facebook...");
     }
 }
 

@@ -50,35 +50,44 @@ void LevelSelector::OnGUI() {
 void LevelSelector::DrawContinent(int levelId) const {
     const int continent = levelId - 1;
     const map_layout::ContinentEntry layout(levelId);
+    const map_layout::ImmediateEntry written(levelId);
     const auto standing = LevelStanding::Of(levelId);
     const Color baseColor = Game::GetInstance()->text->baseColor;
+    const auto& rival = standing.bestFriend;
+    const Color rivalColor =
+        rival && standing.highscore < rival->value ? baseColor : friendWorseColor;
+    const std::string rivalScore = rival ? std::to_string(rival->value) : "";
 
+    // The badge, with what is written beside it.
     DrawPicture(layout.plate, pictures.entryPlate);
     DrawBadge(levelId, pictures.badges.at(continent), standing.stars);
-    DrawEntryButton(layout.button, levelId, pictures.continentButton, standing.unlocked);
     if (standing.holdsTreasure)
         Gui::DrawTexture(GetMapRect(levelId), pictures.treasureMapIcon);
-    DrawLabel(layout.name, Game::LocalizedText(TextKey::LEVELSELECT_CONTINENT1 + continent));
-    DrawLabel(layout.place, Game::LocalizedText(TextKey::LEVELSELECT_LEVEL1 + continent));
-    DrawLabel(layout.difficulty, difficultyTexts.at(continent), DifficultyTint(levelId, baseColor));
-    DrawHighscore(layout.highscoreLabel, layout.highscore, standing.highscore);
-
-    if (const auto& rival = standing.bestFriend) {
-        const Color color = standing.highscore < rival->value ? baseColor : friendWorseColor;
-        DrawPicture(layout.friendPlate, pictures.friendPlate);
-        DrawLabel(layout.friendName, rival->name, color);
-        DrawLabel(layout.friendScore, std::to_string(rival->value), color);
+    if (rival) {
+        DrawPicture(written.friendPlate, pictures.friendPlate);
+        DrawLabel(written.FriendNameBefore(LabelWidth(written.friendScore, rivalScore)),
+                  rival->name, rivalColor);
     }
+
+    // Then the button, with what is written about it.
+    DrawEntryButton(layout.button, levelId, pictures.continentButton, standing.unlocked);
+    DrawLabel(layout.name, Game::LocalizedText(TextKey::LEVELSELECT_CONTINENT1 + continent));
+    DrawLabel(written.place, Game::LocalizedText(TextKey::LEVELSELECT_LEVEL1 + continent));
+    DrawHighscore(written.highscoreLabel, written.highscore, standing.highscore);
+    DrawLabel(written.difficulty, difficultyTexts.at(continent),
+              DifficultyTint(levelId, baseColor));
+    if (rival)
+        DrawLabel(written.friendScore, rivalScore, rivalColor);
 }
 
 void LevelSelector::DrawWorldTour() const {
     constexpr int levelId = Levels::levelIdMultilane;
     const auto standing = LevelStanding::Of(levelId);
     DrawBadge(levelId, GetDisplayedWorldTourBadge(), standing.stars);
+    DrawLabel(map_layout::tourHeader, Game::LocalizedText(TextKey::LEVELSELECT_WORLDTOUR_HEADER));
+    DrawLabel(map_layout::immediateTourRank, RatingOverlay::DisplayedWorldTourTitle());
     DrawEntryButton(map_layout::tourButton, levelId, pictures.worldTourButton, standing.unlocked);
     DrawLabel(map_layout::tourName, Game::LocalizedText(TextKey::LEVELSELECT_WORLDTOUR_BUTTON));
-    DrawLabel(map_layout::tourHeader, Game::LocalizedText(TextKey::LEVELSELECT_WORLDTOUR_HEADER));
-    DrawLabel(map_layout::tourRank, RatingOverlay::DisplayedWorldTourTitle());
     DrawHighscore(map_layout::tourHighscoreLabel, map_layout::immediateTourHighscore,
                   standing.highscore);
 }

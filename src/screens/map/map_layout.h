@@ -47,6 +47,45 @@ private:
     constexpr Label At(Label part) const { return part.Moved(badge.x, badge.y); }
 };
 
+/// A line of the GUI pass, justified on its point.
+constexpr Label GuiLine(float x, float y, Justification justify, float scale, FontMap map) {
+    return {.x = x, .y = y, .scale = scale, .justify = justify, .map = map};
+}
+
+/// The GUI pass writes an entry's own texts on their points, from the top left of the badge: the
+/// high score ends on the corner of the room beside the button, the difficulty just above the
+/// button's right end, and the friend's line 16 units below the badge.
+struct ImmediateEntry {
+    explicit constexpr ImmediateEntry(int levelId) : badge(badges.at(levelId)) {}
+
+    Rect badge;
+    /// Only a score of ten digits would reach the "Best" before it.
+    Label highscore = At(GuiLine(175, 44, {1, 1}, 0.13125F, FontMap::Medium)).FittedTo(95);
+    Label difficulty = At(GuiLine(174, 8, {1, 1}, 0.098F, FontMap::Small));
+    Label friendName = At(GuiLine(50, 58, {0, 1}, 0.0875F, FontMap::Small));
+    Label friendScore = At(GuiLine(175, 58, {1, 1}, 0.105F, FontMap::Small));
+
+    // The frames and words that stand in for the button's picture make room for those.
+    /// Ends at least 4 units before the widest difficulty, "Very Hard".
+    Label place = At(GuiLine(50, 8, {0, 1}, 0.088F, FontMap::Small)).FittedTo(58);
+    /// Level with the middle of the high score's line.
+    Label highscoreLabel = At(GuiLine(52, 37.72F, {0, 0.5F}, 0.0875F, FontMap::Small));
+    Rect friendPlate = At(Rect{48, 46.5F, 134, 13});
+
+    /// A friend's name may be of any length: it shrinks to end 4 units before the score.
+    constexpr Label FriendNameBefore(float scoreWidth) const {
+        return friendName.FittedTo(friendScore.x - scoreWidth - friendGap - friendName.x);
+    }
+
+    static constexpr float friendGap = 4;
+
+private:
+    constexpr Rect At(Rect part) const {
+        return {badge.x + part.x, badge.y + part.y, part.width, part.height};
+    }
+    constexpr Label At(Label part) const { return part.Moved(badge.x, badge.y); }
+};
+
 inline constexpr Rect tourButton{224, 272.5F, 242, 32.5F};
 inline constexpr Rect tourLock{438, 278, 21, 21};
 inline constexpr Label tourName = Label::CenteredOn(tourButton, 20, 0.16F);
@@ -54,9 +93,11 @@ inline constexpr Label tourHeader{58, 272, TextAnchor::MiddleLeft, 10.5F, 0.088F
 inline constexpr Label tourRank{58, 287, TextAnchor::MiddleLeft, 16, 0.15F, 158};
 inline constexpr Label tourHighscoreLabel{58, 303, TextAnchor::MiddleLeft, 11, 0.0875F, 33};
 inline constexpr Label tourHighscore{94, 303, TextAnchor::MiddleLeft, 13, 0.13125F, 80};
-/// The GUI pass ends the World Tour's best score on this corner, at its right and bottom.
-inline constexpr Label immediateTourHighscore{
-    .x = 180.5F, .y = 309.5F, .anchor = TextAnchor::LowerRight, .scale = 0.13125F, .maxWidth = 80};
+/// The GUI pass writes the World Tour's title from this point, and ends its best score on the
+/// corner below, at its right and bottom.
+inline constexpr Label immediateTourRank = GuiLine(56, 280, {0, 0}, 0.15F, FontMap::Medium);
+inline constexpr Label immediateTourHighscore =
+    GuiLine(180.5F, 309.5F, {1, 1}, 0.13125F, FontMap::Medium).FittedTo(94);
 
 /// The purse, in the top right corner: the balance, and a coin just after it, level with the
 /// middle of its line.

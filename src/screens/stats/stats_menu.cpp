@@ -18,6 +18,11 @@ constexpr Rect firstCell{64, 16, 64, 64};
 constexpr float cellStep = 72;
 /// From the top left of a portrait.
 constexpr Label count{32, 59.5F, TextAnchor::LowerCenter, 15, 0.16F, 46};
+/// The GUI pass ends the count on a point below the middle of its portrait. Only a count of six
+/// digits would be wider than the step between two portraits, and reach the next count.
+constexpr Label writtenCount =
+    Label{.x = 32, .y = 61, .scale = 0.16F, .justify = {{0.5F, 1}}, .map = FontMap::Medium}
+        .FittedTo(cellStep - 4);
 
 std::string CaughtText(int typeId) {
     return std::to_string(Persistent::GetCreatureTypeCaught(typeId));
@@ -90,7 +95,8 @@ void StatsMenu::OnGUI() {
     for (int typeId = 0; typeId < speciesCount; ++typeId) {
         DrawPicture(PortraitArea(typeId), portraits.at(typeId));
         DrawPicture(PortraitArea(typeId), portraitFrame);
-        DrawLabel(CountLabel(typeId), CaughtText(typeId));
+        const Rect portrait = PortraitArea(typeId);
+        DrawLabel(writtenCount.Moved(portrait.x, portrait.y), CaughtText(typeId));
     }
     DrawLabel(treasuresLabel,
               fmt::format("{} treasures found", TreasureQuests::GetQuestsCompletedTotal()));
