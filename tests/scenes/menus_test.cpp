@@ -360,6 +360,28 @@ TEST_P(ImmediateMenuTest, PicturesCoverTheCanvasAndTheBarsBesideItStayBlack) {
     ExpectOnTheCanvas({"pictures/loading_africa"});
 }
 
+TEST_P(ImmediateMenuTest, TheTransitionDrawsBlackAndThenItsStatusOnTheCanvas) {
+    RegisterScenes(settings);
+    for (const PixelSize size : {PixelSize{960, 640}, {1280, 640}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        window.size = size;
+        RunFrames();
+        runtime.Open(Game::GetBlackSceneName());
+        RunFrames(2);
+        ASSERT_EQ(Gui::Quads().size(), 2);
+        ExpectBlackFirst();
+        const GuiQuad& status = Gui::Quads()[1];
+        EXPECT_EQ(status.texture->Name(), "interface/loading.png");
+        EXPECT_EQ(status.color, Color::White());
+        const Rect wanted =
+            Rez::RectFrom480x320Bordered(185.625F, 106.85413F, 108.5625F, 28.494434F, true, true);
+        const Rect drawn = AreaOf(status);
+        EXPECT_LT(glm::distance(Vec2(drawn.x, drawn.y), Vec2(wanted.x, wanted.y)), 0.01F);
+        EXPECT_LT(glm::distance(Vec2(drawn.width, drawn.height), Vec2(wanted.width, wanted.height)),
+                  0.01F);
+    }
+}
+
 TEST_P(ImmediateMenuTest, TheCreditsAreWrittenInMediumLettersAtTheirScale) {
     Open("ScrollingCredits");
     std::vector<GuiQuad> letters;
