@@ -372,6 +372,34 @@ TEST_P(RatingDrawingTest, EachPlaceIsDrawnWholeBeforeTheNextSoThatFlyingStarsPas
                 ElementsAre(Pair("rating_continent", Gt(0)), Pair("rating_tour", Gt(0))));
 }
 
+TEST_P(RatingDrawingTest, HeadersAreWrittenAboveTheMiddleAtTheirScale) {
+    // The longest rank, Fangrove Legend, with the continent's rating before it.
+    Persistent::ReportHighscore(Game::GetLevelMaxScore(Game::levelIdAfrica), Game::levelIdAfrica);
+    Persistent::ReportHighscore(Game::GetLevelMaxScore(Game::levelIdMultilane),
+                                Game::levelIdMultilane);
+    Open("LevelSelect");
+    const struct {
+        std::string panel;
+        float aboveMiddle;
+        std::string text;
+    } headers[]{
+        {"rating_continent", 32, "A new rating!"},
+        {"rating_tour", 92, "Rank: Fangrove Legend"},
+    };
+    for (const auto& header : headers) {
+        SCOPED_TRACE(header.panel);
+        ASSERT_TRUE(RunUntil([&] { return RatingOverlayDrawn().panel == header.panel; }));
+        const float unit = Rez::BorderedScale();
+        TextRenderer& text = *Game::GetInstance()->text;
+        EXPECT_TRUE(PassDrewAsWell([&] {
+            text.DrawTextLineMedium(1, Screen::Width() / 2,
+                                    Screen::Height() / 2 - header.aboveMiddle * unit, 0.14F * unit,
+                                    header.text, 0.5F, 0.5F);
+        }));
+        ASSERT_TRUE(RunUntil([&] { return RatingOverlayDrawn().panel != header.panel; }));
+    }
+}
+
 TEST(RatingTest, ScoresEarnStarsAndStarsFillBadges) {
     TestRuntime test;
     test.Build([] { AddController({.build = BuildSettings::Offline()}); });

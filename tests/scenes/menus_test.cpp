@@ -384,20 +384,25 @@ TEST_P(ImmediateMenuTest, TheTransitionDrawsBlackAndThenItsStatusOnTheCanvas) {
 
 TEST_P(ImmediateMenuTest, TheCreditsAreWrittenInMediumLettersAtTheirScale) {
     Open("ScrollingCredits");
-    std::vector<GuiQuad> letters;
-    for (const GuiQuad& quad : Gui::Quads())
-        if (quad.texture->Name().starts_with("fonts/map_"))
-            letters.push_back(quad);
-    ASSERT_FALSE(letters.empty());
-
     TextRenderer& text = *Game::GetInstance()->text;
     text.DrawTextLineMedium(1, 0, 0, 0.12F * Rez::BorderedScale(), "A", 0, 0);
-    // Every line fits its column, and so none shrinks.
-    const GuiQuad& medium = Gui::Quads().back();
-    for (const GuiQuad& letter : letters) {
-        EXPECT_EQ(letter.texture, medium.texture);
-        EXPECT_NEAR(AreaOf(letter).height, AreaOf(medium).height, 0.01);
-    }
+    const GuiQuad medium = Gui::Quads().back();
+
+    // Every line fits the canvas from its column's edge, and so none shrinks, to the last.
+    int letters = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const GuiQuad& quad : Gui::Quads()) {
+                if (!quad.texture->Name().starts_with("fonts/map_"))
+                    continue;
+                ++letters;
+                EXPECT_EQ(quad.texture, medium.texture);
+                EXPECT_NEAR(AreaOf(quad).height, AreaOf(medium).height, 0.01);
+            }
+            return HasFailure() || Find<MenuScreen>().IsFadingOut();
+        },
+        60));
+    EXPECT_GT(letters, 0);
 }
 
 class MeshMenuTest : public MenuTest {};
