@@ -284,8 +284,10 @@ TEST_P(ImmediateMapTest, TheTreasureAndTheFriendLieUnderTheButton) {
 }
 
 TEST_P(MapTest, TheOfferIsWrittenAboutItsPointAndTheMeshCoinStaysPut) {
+    Persistent::SetContinentPrice(Game::levelIdSouthAmerica - 1, 99'999'999);
     Persistent::SetContinentPrice(Game::levelIdAfrica - 1, 125);
     Persistent::SetContinentPrice(Game::levelIdAsia - 1, 2000);
+    Persistent::SetContinentPrice(Game::levelIdAustralia - 1, 999'999'999);
     Open("LevelSelect");
     if (settings.useMeshGUI) {
         const auto coinAndPriceEnd = [this](int levelId) {
@@ -301,9 +303,21 @@ TEST_P(MapTest, TheOfferIsWrittenAboutItsPointAndTheMeshCoinStaysPut) {
         EXPECT_THAT(coinAndPriceEnd(Game::levelIdMultilane), IsNear(placed));
         return;
     }
-    for (const int levelId : {Game::levelIdAfrica, Game::levelIdMultilane}) {
-        SCOPED_TRACE(levelId);
-        Preview().Show(levelId);
+    // Prices up to nine digits keep their scale; the World Tour's ten would pass the panel's
+    // edges, and the price shrinks to the panel's width about its point.
+    const struct {
+        int levelId;
+        std::string_view price;
+        bool atScale;
+    } offers[]{
+        {Game::levelIdAfrica, "Price: 125", true},
+        {Game::levelIdSouthAmerica, "Price: 99999999", true},
+        {Game::levelIdAustralia, "Price: 999999999", true},
+        {Game::levelIdMultilane, "Price: 1100002123", false},
+    };
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.price);
+        Preview().Show(offer.levelId);
         Settle();
         const float unit = Rez::BorderedScale();
         const Vec2 point = Rez::Vector2From480x320(182.94118F, 248.74509F, true, true, true);
@@ -313,10 +327,13 @@ TEST_P(MapTest, TheOfferIsWrittenAboutItsPointAndTheMeshCoinStaysPut) {
             text.DrawTextLineSmall(base, point.x, point.y, 0.12F * unit,
                                    Preview().GetDescriptionText(), 0.5F, 1.3F);
         }));
+        const float panelRoom = 2 * (182.94118F - 6 - 105.882355F) * unit;
+        const float width = text.LineWidth(offer.price, 0.12F * unit);
+        ASSERT_EQ(width <= panelRoom, offer.atScale) << width / unit;
+        const float scale = 0.12F * unit * std::min(1.0F, panelRoom / width);
         Rect price;
         EXPECT_TRUE(PassDrewAsWell([&] {
-            price = text.DrawTextLineSmall(base, point.x - 6 * unit, point.y, 0.12F * unit,
-                                           fmt::format("Price: {}", Preview().GetLevelPrice()),
+            price = text.DrawTextLineSmall(base, point.x - 6 * unit, point.y, scale, offer.price,
                                            0.5F, -0.2F);
         }));
         const Rect coin{price.XMax() + unit, price.Center().y - 6 * unit + 0.5F * unit, 12 * unit,
@@ -327,6 +344,44 @@ TEST_P(MapTest, TheOfferIsWrittenAboutItsPointAndTheMeshCoinStaysPut) {
                    glm::distance(Vec2(drawn.x, drawn.y), Vec2(coin.x, coin.y)) < 0.01F &&
                    std::abs(drawn.width - coin.width) < 0.01F;
         }));
+    }
+}
+
+TEST_P(ImmediateMapTest, ThePreviewDrawsItsPartsInTheirOrderOverItsFrame) {
+    Open("LevelSelect");
+    const auto areaOf = [](Rect reference) { return Rez::RectFrom480x320Bordered(reference); };
+    const Rect item =
+        MenuScreen::Inside(areaOf({109.882355F, 221.49019F, 260.2353F, 54.50981F}), 1.5F);
+    const struct {
+        int levelId;
+        std::string_view button;
+        Rect buttonArea;
+    } previews[]{
+        {Game::levelIdAsia, "interface/button_menu_normal", {270.11765F, 230.24509F, 92, 37}},
+        {Game::levelIdNorthAmerica, "interface/button_play_normal", {184.5F, 226.74509F, 111, 44}},
+    };
+    for (const auto& preview : previews) {
+        SCOPED_TRACE(preview.levelId);
+        Preview().Show(preview.levelId);
+        Settle();
+        // The frame, then what the panel shows, in this order.
+        const std::pair<std::string_view, Rect> wanted[]{
+            {"interface/preview_frame", areaOf({105.882355F, 40, 268.2353F, 240})},
+            {"", item},
+            {preview.button, areaOf(preview.buttonArea)},
+            {"interface/button_back_normal", areaOf({89.882355F, 24, 32, 32})},
+        };
+        auto next = Gui::Quads().begin();
+        for (const auto& [picture, area] : wanted) {
+            next = std::find_if(next, Gui::Quads().end(), [&](const GuiQuad& quad) {
+                const Rect drawn = AreaOf(quad);
+                return quad.texture->Name().starts_with(picture) &&
+                       glm::distance(Vec2(drawn.x, drawn.y), Vec2(area.x, area.y)) < 0.01F &&
+                       glm::distance(Vec2(drawn.width, drawn.height),
+                                     Vec2(area.width, area.height)) < 0.01F;
+            });
+            EXPECT_NE(next, Gui::Quads().end()) << picture;
+        }
     }
 }
 
@@ -422,6 +477,34 @@ TEST_P(RatingDrawingTest, EachPlaceIsDrawnWholeBeforeTheNextSoThatFlyingStarsPas
         20));
     EXPECT_THAT(framesWithEveryStar,
                 ElementsAre(Pair("rating_continent", Gt(0)), Pair("rating_tour", Gt(0))));
+}
+
+TEST_P(RatingDrawingTest, HeadersAreWrittenAboveTheMiddleAtTheirScale) {
+    // The longest rank, Fangrove Legend, with the continent's rating before it.
+    Persistent::ReportHighscore(Game::GetLevelMaxScore(Game::levelIdAfrica), Game::levelIdAfrica);
+    Persistent::ReportHighscore(Game::GetLevelMaxScore(Game::levelIdMultilane),
+                                Game::levelIdMultilane);
+    Open("LevelSelect");
+    const struct {
+        std::string panel;
+        float aboveMiddle;
+        std::string text;
+    } headers[]{
+        {"rating_continent", 32, "A new rating!"},
+        {"rating_tour", 92, "Rank: Fangrove Legend"},
+    };
+    for (const auto& header : headers) {
+        SCOPED_TRACE(header.panel);
+        ASSERT_TRUE(RunUntil([&] { return RatingOverlayDrawn().panel == header.panel; }));
+        const float unit = Rez::BorderedScale();
+        TextRenderer& text = *Game::GetInstance()->text;
+        EXPECT_TRUE(PassDrewAsWell([&] {
+            text.DrawTextLineMedium(1, Screen::Width() / 2,
+                                    Screen::Height() / 2 - header.aboveMiddle * unit, 0.14F * unit,
+                                    header.text, 0.5F, 0.5F);
+        }));
+        ASSERT_TRUE(RunUntil([&] { return RatingOverlayDrawn().panel != header.panel; }));
+    }
 }
 
 TEST(RatingTest, ScoresEarnStarsAndStarsFillBadges) {

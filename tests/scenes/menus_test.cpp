@@ -367,22 +367,49 @@ TEST_P(ImmediateMenuTest, PicturesCoverTheCanvasAndTheBarsBesideItStayBlack) {
     ExpectOnTheCanvas({"pictures/loading_africa"});
 }
 
+TEST_P(ImmediateMenuTest, TheTransitionDrawsBlackAndThenItsStatusOnTheCanvas) {
+    RegisterScenes(settings);
+    for (const PixelSize size : {PixelSize{960, 640}, {1280, 640}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        window.size = size;
+        RunFrames();
+        runtime.Open(Game::GetBlackSceneName());
+        RunFrames(2);
+        ASSERT_EQ(Gui::Quads().size(), 2);
+        ExpectBlackFirst();
+        const GuiQuad& status = Gui::Quads()[1];
+        EXPECT_EQ(status.texture->Name(), "interface/loading.png");
+        EXPECT_EQ(status.color, Color::White());
+        const Rect wanted =
+            Rez::RectFrom480x320Bordered(185.625F, 106.85413F, 108.5625F, 28.494434F, true, true);
+        const Rect drawn = AreaOf(status);
+        EXPECT_LT(glm::distance(Vec2(drawn.x, drawn.y), Vec2(wanted.x, wanted.y)), 0.01F);
+        EXPECT_LT(glm::distance(Vec2(drawn.width, drawn.height), Vec2(wanted.width, wanted.height)),
+                  0.01F);
+    }
+}
+
 TEST_P(ImmediateMenuTest, TheCreditsAreWrittenInMediumLettersAtTheirScale) {
     Open("ScrollingCredits");
-    std::vector<GuiQuad> letters;
-    for (const GuiQuad& quad : Gui::Quads())
-        if (quad.texture->Name().starts_with("fonts/map_"))
-            letters.push_back(quad);
-    ASSERT_FALSE(letters.empty());
-
     TextRenderer& text = *Game::GetInstance()->text;
     text.DrawTextLineMedium(1, 0, 0, 0.12F * Rez::BorderedScale(), "A", 0, 0);
-    // Every line fits its column, and so none shrinks.
-    const GuiQuad& medium = Gui::Quads().back();
-    for (const GuiQuad& letter : letters) {
-        EXPECT_EQ(letter.texture, medium.texture);
-        EXPECT_NEAR(AreaOf(letter).height, AreaOf(medium).height, 0.01);
-    }
+    const GuiQuad medium = Gui::Quads().back();
+
+    // Every line fits the canvas from its column's edge, and so none shrinks, to the last.
+    int letters = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const GuiQuad& quad : Gui::Quads()) {
+                if (!quad.texture->Name().starts_with("fonts/map_"))
+                    continue;
+                ++letters;
+                EXPECT_EQ(quad.texture, medium.texture);
+                EXPECT_NEAR(AreaOf(quad).height, AreaOf(medium).height, 0.01);
+            }
+            return HasFailure() || Find<MenuScreen>().IsFadingOut();
+        },
+        60));
+    EXPECT_GT(letters, 0);
 }
 
 TEST_P(ImmediateMenuTest, TheLikeOfferIsLaidOutFromItsTwoLines) {

@@ -41,16 +41,11 @@ constexpr auto credits = std::to_array<Credit>({
     {"And to you,", "for playing."},
 });
 
-constexpr Label titleColumn{.x = 224,
-                            .anchor = TextAnchor::MiddleRight,
-                            .scale = 0.12F,
-                            .maxWidth = 216,
-                            .map = FontMap::Medium};
-constexpr Label nameColumn{.x = 256,
-                           .anchor = TextAnchor::MiddleLeft,
-                           .scale = 0.12F,
-                           .maxWidth = 216,
-                           .map = FontMap::Medium};
+// The longest line of either column ends well inside the canvas, so neither needs a width.
+constexpr Label titleColumn{
+    .x = 224, .anchor = TextAnchor::MiddleRight, .scale = 0.12F, .map = FontMap::Medium};
+constexpr Label nameColumn{
+    .x = 256, .anchor = TextAnchor::MiddleLeft, .scale = 0.12F, .map = FontMap::Medium};
 constexpr float lineStep = 16;
 constexpr float entryGap = 24;
 

@@ -15,6 +15,11 @@ void BlackScene::Update() {
         Game::GetInstance()->LoadPreparedScene();
 }
 
+void BlackScene::OnGUI() {
+    MenuScreen::TryDrawFadeOverlay(1, blackTexture);
+    DrawLoadingStatus(statusTexture);
+}
+
 void BlackScene::DrawLoadingStatus(const TexturePtr& texture) {
     DrawPicture(statusArea, texture);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/draw/texture.h"
 #include "platform/scene/component.h"
+#include "screens/menu_screen.h"
 
 namespace fangrove {
 
@@ -17,9 +18,10 @@ public:
 private:
     void Start() override;
     void Update() override;
-    void OnGUI() override { DrawLoadingStatus(statusTexture); }
+    void OnGUI() override;
 
     int countdown = 10;
+    TexturePtr blackTexture = MenuScreen::CreateBlackTexture();
 };
 
 } // namespace fangrove

@@ -151,9 +151,10 @@ void LevelPreview::TryDrawOverlay() const {
     const float down = GetSlideOffsetY() / Rez::BorderedScale();
     const Rect panel = SlideRect(Rez::RectFrom480x320Bordered(panelArea));
     Gui::DrawTexture(panel, previewTexes.at(levelId));
+    // The frame goes under everything that lies on the panel, the item's shade included.
+    Gui::DrawTexture(panel, pictures.frame);
     Gui::DrawTexture(Inside(SlideRect(Rez::RectFrom480x320Bordered(itemArea)), itemShadeInset),
                      itemShade);
-    Gui::DrawTexture(panel, pictures.frame);
     if (IsUnlocked()) {
         DrawButton(playInsideBtn, pictures.play.pressed, pictures.play.normal);
         DrawLabel(playCaption.Moved(0, down), Game::LocalizedText(TextKey::LEVELPREVIEW_PLAY));

@@ -35,13 +35,15 @@ public:
                                             .y = 248.74509F,
                                             .anchor = TextAnchor::LowerCenter,
                                             .scale = 0.12F,
-                                            .maxWidth = 142,
                                             .justify = Justification{0.5F, 1.3F}};
-    static constexpr Label offerPrice{.x = offerDescription.x - 6,
+    static constexpr float offerPriceX = offerDescription.x - 6;
+    /// Only a price of ten digits, the World Tour's sum of prices from the server, would pass the
+    /// panel's edges; it shrinks to stay on the panel.
+    static constexpr Label offerPrice{.x = offerPriceX,
                                       .y = offerDescription.y,
                                       .anchor = TextAnchor::UpperCenter,
                                       .scale = 0.12F,
-                                      .maxWidth = 120,
+                                      .maxWidth = 2 * (offerPriceX - panelArea.x),
                                       .justify = Justification{0.5F, -0.2F}};
     static constexpr float offerCoinSize = 12;
 

@@ -44,6 +44,14 @@ bool IsWorldTour(int levelId) {
     return levelId == Levels::levelIdMultilane;
 }
 
+/// The GUI pass writes the header at its own scale: the longest rank keeps well inside the panel.
+/// The mesh header keeps its width.
+Label ImmediateHeader(const RatingLayout& layout) {
+    Label header = layout.header;
+    header.maxWidth = infinity;
+    return header;
+}
+
 /// Half a star is added, so that the last one needs no perfect score.
 int StarsFor(float share, int maxStars) {
     return FloorToInt((static_cast<float>(maxStars) + 0.5F) * share);
@@ -201,7 +209,7 @@ void RatingOverlay::TryDrawOverlay() const {
     const RatingLayout& layout = RatingLayout::Of(levelId);
     MenuScreen::TryDrawFadeOverlay(dimming * opacity, backgroundTex);
     DrawPicture(layout.panel, pictures.Background(levelId), opacity);
-    DrawLabel(layout.header, HeaderText(), opacity);
+    DrawLabel(ImmediateHeader(layout), HeaderText(), opacity);
     // Place by place, so that a star flying to the badge passes under the places after its own.
     for (int index = 0; index < layout.places; ++index) {
         DrawPicture(layout.Place(index), pictures.EmptyPlace(levelId), opacity);
