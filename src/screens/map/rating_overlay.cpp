@@ -47,9 +47,7 @@ bool IsWorldTour(int levelId) {
 /// The GUI pass writes the header at its own scale: the longest rank keeps well inside the panel.
 /// The mesh header keeps its width.
 Label ImmediateHeader(const RatingLayout& layout) {
-    Label header = layout.header;
-    header.maxWidth = infinity;
-    return header;
+    return layout.header.FittedTo(infinity);
 }
 
 /// Half a star is added, so that the last one needs no perfect score.
