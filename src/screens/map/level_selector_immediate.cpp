@@ -38,8 +38,10 @@ void LevelSelector::OnGUI() {
     for (const int levelId : Levels::ContinentLevelIds)
         DrawContinent(levelId);
     DrawWorldTour();
-    DrawCoinAfter(DrawLabel(map_layout::money, FormatThousands(Persistent::GetMoney())),
-                  pictures.coin, map_layout::moneyCoinSize);
+    // The largest balance is narrower than the room to its left.
+    DrawCoinAfter(
+        DrawLabel(map_layout::money.FittedTo(infinity), FormatThousands(Persistent::GetMoney())),
+        pictures.coin, map_layout::moneyCoinSize);
 
     TryDrawFadeOverlay(previewDimming * previewOpacity, blackTexture);
     ratings->TryDrawOverlay();
