@@ -28,7 +28,8 @@ void BuildAchievements(const SceneSettings& settings) {
     UIData::XIBParser::debugOn = false;
     AddMenuMusic();
 
-    RequireLayouts(viewResourceIndex, AchievementSystem::layouts);
+    RequireLayouts(viewResourceIndex, AchievementSystem::layouts,
+                   AchievementSystem::requiredOutlets);
     EngineImpl& engine = AddViewLayer();
     engine.Object().Add<HeldPictures>().pictures =
         DecodeIndexedPictures(viewResourceIndex, viewAtlas);

@@ -14,6 +14,7 @@
 
 #include <fstream>
 #include <functional>
+#include <regex>
 
 namespace fangrove {
 namespace {
@@ -278,6 +279,7 @@ protected:
         EXPECT_EQ(Scene::Name(), Game::GetAchievementsName()) << damage.file;
         if (Scene::Name() != Game::GetAchievementsName())
             return 0;
+        EXPECT_EQ(game.log.Count("missing or has been destroyed"), 0) << damage.file;
         const List& list = *Scene::Find<List>();
         EXPECT_TRUE(damage.shows(list)) << damage.file;
         for (const std::string& line : damage.logged)
@@ -291,6 +293,71 @@ protected:
         return count;
     }
 };
+
+/// An outlet connection of the list's layouts, and an object of a class that it does not take.
+struct Connection {
+    const char* file;
+    const char* outlet;
+    const char* wrongObject;
+    /// Without it the list could not be shown or closed.
+    bool required = false;
+};
+
+enum class OutletDamage { Renamed, WrongClass, NoSuchObject };
+
+/// The layout text with that connection damaged, and what the loader logs of it.
+std::pair<Damage, std::string> Damaged(const Connection& connection, OutletDamage damage) {
+    const std::string outlet = connection.outlet;
+    const std::string renamed = outlet + "X";
+    const std::string object = damage == OutletDamage::WrongClass ? connection.wrongObject : "99";
+    const auto change = [=](std::string text) -> std::optional<std::string> {
+        const std::regex record(R"(<string key="label">)" + outlet +
+                                R"(</string>\s*<reference key="source" ref="\w+" />\s*)"
+                                R"x(<reference key="destination" ref="(\w+)")x");
+        std::smatch found;
+        EXPECT_TRUE(std::regex_search(text, found, record)) << outlet;
+        if (damage == OutletDamage::Renamed)
+            text.replace(found.position() + found.str().find(outlet), outlet.size(), renamed);
+        else
+            text.replace(found.position(1), found.length(1), object);
+        return text;
+    };
+    const std::string logged =
+        damage == OutletDamage::Renamed
+            ? "Property not found - while trying to set prop='" + renamed + "'"
+        : damage == OutletDamage::WrongClass ? "The outlet does not take the class"
+                                             : "Cannot find destination view (99)";
+    return {{connection.file, change, Game::GetAchievementsName()}, logged};
+}
+
+TEST_F(DamagedList, OpensWithoutAPartWhoseOutletIsDamagedOrStopsNamingAnOutletItCannotDoWithout) {
+    constexpr const char* dialog = "layouts/AchievementOverview-landscape.xib.txt";
+    constexpr const char* cell = "layouts/AchievementOverviewCell.xib.txt";
+    // The ids are those of the layouts' objects: 1 is the dialog's owner, 2 its view, 6 an
+    // image view, 7 a label; 3 is an image view of the row and 5 a label.
+    const Connection connections[] = {
+        {dialog, "view", "1", true},  {dialog, "headerCloseButton", "6", true},
+        {dialog, "tableView", "6"},   {dialog, "viewBackground", "7"},
+        {dialog, "headerTitle", "6"}, {dialog, "dataSource", "2"},
+        {dialog, "delegate", "2"},    {cell, "name", "3"},
+        {cell, "desc", "3"},          {cell, "progress", "3"},
+        {cell, "background", "5"},    {cell, "icon", "5"},
+    };
+    for (const Connection& connection : connections)
+        for (const OutletDamage kind :
+             {OutletDamage::Renamed, OutletDamage::WrongClass, OutletDamage::NoSuchObject}) {
+            const auto [damage, logged] = Damaged(connection, kind);
+            SCOPED_TRACE(logged);
+            if (connection.required) {
+                ExpectOneLineNaming(damage);
+                EXPECT_THAT(StopOn(damage),
+                            HasSubstr(fmt::format("outlet \"{}\"", connection.outlet)));
+            } else {
+                OpenAndLeave(
+                    {damage.file, damage.change, {logged}, [](const List&) { return true; }});
+            }
+        }
+}
 
 TEST_F(DamagedList, OpensWithAPictureOrTheAtlasMissingAndLeaves) {
     const Opened missing[] = {

@@ -399,6 +399,23 @@ TEST_F(Resources, AreFoundByBareName) {
     EXPECT_EQ(log.Count("Failed to find resource: "), 2);
 }
 
+TEST_F(Resources, AreNamedOnTheConsoleAndInTheLogFileWithTheirControlCharactersEscaped) {
+    const std::filesystem::path file = path / "game.log";
+    Log::OpenFile(file);
+    testing::internal::CaptureStderr();
+    const ResourceIndex index{"Sprites/\x1B[2J\xFF\x1B]0;x\x07/A.png\n"};
+    EXPECT_EQ(index.Lookup("A", ""), "Sprites/\x1B[2J\xFF\x1B]0;x\x07/A");
+    const std::string console = testing::internal::GetCapturedStderr();
+
+    const std::string line =
+        R"(Invalid file index entry found ( path=Sprites/\x1B[2J\xFF\x1B]0;x\x07/A ))";
+    EXPECT_EQ(console, "error: " + line + "\n");
+    std::ifstream written(file);
+    const std::string logged{std::istreambuf_iterator<char>(written), {}};
+    EXPECT_THAT(logged, testing::EndsWith(" error: " + line + "\n"));
+    EXPECT_EQ(log.Count(line), 1);
+}
+
 TEST_F(Resources, NeverComeFromOutsideTheAssets) {
     std::ofstream(path / "secret.txt") << "<secret/>";
     engine->resourceFilePaths.text = "layouts/../../secret.txt";

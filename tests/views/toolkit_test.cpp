@@ -6,6 +6,9 @@
 #include "views/ui/timer.h"
 #include "views/view_fixture.h"
 
+#include <algorithm>
+#include <map>
+
 namespace fangrove::ui {
 namespace {
 
@@ -174,7 +177,7 @@ TEST_F(Tables, MakeCellsOnlyForRowsThatTouchThem) {
     EXPECT_EQ(Table().dragable->getHeight(), 4400);
 }
 
-TEST_F(Tables, HandOutALoosePlaceholderWhenTheyHaveNoDataSource) {
+TEST_F(Tables, HandOutALoosePlaceholderWhenTheyHaveNoDataSourceAndDiscardItOnceReleased) {
     const std::size_t held = Table().dragable->Object().Children().size();
     Table().setDataSource(nullptr);
     EXPECT_THAT(RowsAt(-61), ElementsAre(1, 2, 3, 4, 5));
@@ -184,6 +187,20 @@ TEST_F(Tables, HandOutALoosePlaceholderWhenTheyHaveNoDataSource) {
     EXPECT_EQ(placeholder.Object().Parent(), nullptr);
     EXPECT_EQ(Table().dragable->Object().Children().size(), held);
     EXPECT_EQ(placeholder.newGuiComponent->AbsoluteBounds(), (Rect{0, 0, 320, 44}));
+
+    // Each is discarded once its row has left and it has dropped out of those kept for reuse.
+    std::map<int, Handle<ViewImpl>> made;
+    std::vector<int> shown;
+    for (int step = 2; step <= 60; ++step) {
+        shown = RowsAt(-60.5F * static_cast<float>(step));
+        for (const int row : shown)
+            made.try_emplace(row, Impl(*Table().getCellAtRow(row)));
+    }
+    const auto alive =
+        std::ranges::count_if(made, [](const auto& cell) { return bool(cell.second); });
+    EXPECT_EQ(alive, shown.size() + TableViewImpl::maxDroppedCells);
+    for (const int row : shown)
+        EXPECT_TRUE(made.at(row)) << row;
 }
 
 TEST_F(Tables, StretchPastEitherEndAndSpringBack) {

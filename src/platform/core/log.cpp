@@ -5,6 +5,7 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <mutex>
@@ -13,6 +14,23 @@
 namespace fangrove {
 
 namespace {
+
+/// The character that begins at `at`, or -1 when the bytes there are not UTF-8. Moves `at` past
+/// what it read: one character, or the bytes that cannot begin one.
+int32_t NextCharacter(std::string_view text, std::size_t& at) {
+    int32_t character = 0;
+    auto offset = static_cast<int32_t>(at);
+    U8_NEXT(text.data(), offset, static_cast<int32_t>(text.size()), character);
+    at = static_cast<std::size_t>(offset);
+    return character;
+}
+
+bool IsControl(int32_t character) {
+    constexpr int32_t space = 0x20;
+    constexpr int32_t erase = 0x7F;
+    constexpr int32_t lastC1 = 0x9F;
+    return character < space || (character >= erase && character <= lastC1);
+}
 
 struct Outputs {
     Outputs() {
@@ -47,7 +65,8 @@ Log::Listener::~Listener() {
     std::erase(TheOutputs().listeners, &callback);
 }
 
-void Log::Write(Level level, std::string_view line) {
+void Log::Write(Level level, std::string_view text) {
+    const std::string line = EscapeForLog(text, LineBreaks::Keep);
     Outputs& outputs = TheOutputs();
     const std::scoped_lock lock(outputs.mutex);
     outputs.logger.log(level == Level::Info      ? spdlog::level::info
@@ -67,6 +86,28 @@ void Log::OpenFile(const std::filesystem::path& path) {
     } catch (const spdlog::spdlog_ex& failure) {
         Info("No log file: {}", failure.what());
     }
+}
+
+std::string EscapeForLog(std::string_view text, LineBreaks lineBreaks) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const int32_t character = NextCharacter(text, at);
+        const bool layout = character == '\n' || character == '\t';
+        if (character >= 0 && (!IsControl(character) || (layout && lineBreaks == LineBreaks::Keep)))
+            escaped += text.substr(start, at - start);
+        else if (character == '\n')
+            escaped += "\\n";
+        else if (character == '\t')
+            escaped += "\\t";
+        else if (character >= 0x80)
+            escaped += fmt::format("\\u{:04X}", character);
+        else
+            for (const char byte : text.substr(start, at - start))
+                escaped += fmt::format("\\x{:02X}", static_cast<unsigned char>(byte));
+    }
+    return escaped;
 }
 
 std::string Clip(std::string_view text) {

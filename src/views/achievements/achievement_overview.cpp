@@ -41,18 +41,25 @@ std::shared_ptr<ui::TableViewCell> AchievementOverview::cellForRow(EngineFacade:
 
 void AchievementOverview::FillCellWithData(AchievementOverviewCell& cell,
                                            const AchievementData& data) {
-    if (!data.background.empty())
+    // A row goes without any part that its layout does not connect.
+    if (cell.background && !data.background.empty())
         cell.background->setBackgroundImage(data.background);
-    cell.name->setText(data.name);
-    cell.icon->setBackgroundImage(data.icon);
+    if (cell.name)
+        cell.name->setText(data.name);
+    if (cell.icon)
+        cell.icon->setBackgroundImage(data.icon);
 
     const std::string& description =
         data.percentComplete >= complete ? data.post_desc : data.pre_desc;
-    cell.desc->setVisible(!description.empty());
-    cell.desc->setText(description);
+    if (cell.desc) {
+        cell.desc->setVisible(!description.empty());
+        cell.desc->setText(description);
+    }
 
-    cell.progress->setText(PercentText(data.percentComplete));
-    cell.progress->setTextAlignment("right");
+    if (cell.progress) {
+        cell.progress->setText(PercentText(data.percentComplete));
+        cell.progress->setTextAlignment("right");
+    }
     cell.setColor(0, 0, 0, 0);
 }
 

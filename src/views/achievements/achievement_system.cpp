@@ -8,10 +8,14 @@
 namespace fangrove {
 namespace {
 
+/// The close button is there: the scene does not open without it. The others may not be.
 void Dress(const AchievementOverview& dialog) {
-    dialog.viewBackground->setColor(0, 0, 0, 1);
-    dialog.headerTitle->setColor(0, 0, 0, 0);
-    dialog.headerTitle->setTextAlignment("center");
+    if (dialog.viewBackground)
+        dialog.viewBackground->setColor(0, 0, 0, 1);
+    if (dialog.headerTitle) {
+        dialog.headerTitle->setColor(0, 0, 0, 0);
+        dialog.headerTitle->setTextAlignment("center");
+    }
 
     ui::Button& close = *dialog.headerCloseButton;
     close.setBackgroundImageForState("SharedExitButton-pressed.png", ui::Button::State::Pressed);

@@ -2,6 +2,8 @@
 
 #include "views/achievements/achievement_data.h"
 #include "views/achievements/achievement_overview.h"
+#include "views/engine/engine_facade.h"
+#include "views/engine/view_resources.h"
 
 namespace fangrove {
 
@@ -13,6 +15,11 @@ public:
     static constexpr std::string_view dialogLayout = "AchievementOverview-landscape.xib";
     /// Those of the dialog and its rows, without either of which it could not be closed.
     static constexpr std::array layouts{dialogLayout, AchievementOverview::cellLayout};
+    /// Those of the dialog's outlets without which it could not be shown or closed; it goes on
+    /// without any of the others.
+    static constexpr std::array requiredOutlets{
+        RequiredOutlet{dialogLayout, "view", ""},
+        RequiredOutlet{dialogLayout, "headerCloseButton", EngineFacade::ViewTypes::Button}};
 
     void SetupData(Delegate onCloseButtonClicked, const std::vector<AchievementData>& data);
     /// A record whose id is known takes the place of the old one.

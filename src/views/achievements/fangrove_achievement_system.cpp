@@ -29,7 +29,8 @@ void FangroveAchievementSystem::Start() {
     Engine::AddAssembly(achievementClasses);
     system.SetupData([this] { OnCloseButtonClicked(); }, ListAchievements());
     system.ShowAchievementOverview();
-    Overview().headerTitle->setText(Game::LocalizedText(TextKey::STATS_ACHIEVEMENTS_BUTTON));
+    if (const Handle<ui::Label>& title = Overview().headerTitle)
+        title->setText(Game::LocalizedText(TextKey::STATS_ACHIEVEMENTS_BUTTON));
 }
 
 Rect FangroveAchievementSystem::CloseButtonRect() const {

@@ -138,6 +138,7 @@ TableViewImpl::Cell TableViewImpl::cellForRow(int row, float width, int height, 
         // Loose, and so never drawn.
         auto placeholder = ui::alloc<ui::TableViewCell>();
         placeholder->initWithFrame(ui::Frame::make(0, 0, ui::Screen::w, defaultRowHeight));
+        placeholders.push_back(placeholder);
         return placeholder;
     }
     Cell cell = dataSource->cellForRow(*this, row);
@@ -151,6 +152,7 @@ TableViewImpl::Cell TableViewImpl::cellForRow(int row, float width, int height, 
 
 void TableViewImpl::Adopt(const Cell& cell) {
     std::erase(droppedCells, cell);
+    std::erase(placeholders, cell);
     if (Holds(adoptedCells, cell))
         return;
     adoptedCells.push_back(cell);
@@ -164,7 +166,12 @@ void TableViewImpl::Adopt(const Cell& cell) {
 }
 
 void TableViewImpl::ReleaseUnusedCells() {
-    std::erase_if(adoptedCells, [this](const Cell& cell) {
+    ReleaseUnused(adoptedCells);
+    ReleaseUnused(placeholders);
+}
+
+void TableViewImpl::ReleaseUnused(std::vector<Cell>& cells) {
+    std::erase_if(cells, [this](const Cell& cell) {
         if (Holds(droppedCells, cell) || Holds(cellsShown, cell))
             return false;
         if (ViewImpl* impl = SceneSideOf(*cell))

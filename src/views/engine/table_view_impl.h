@@ -50,6 +50,8 @@ private:
     /// Placed in the content at `offset` and sized, unless there is no data source to give one.
     Cell cellForRow(int row, float width, int height, int offset);
     void Adopt(const Cell& cell);
+    /// Discards those that are neither shown nor dropped.
+    void ReleaseUnused(std::vector<Cell>& cells);
     void ReleaseUnusedCells();
     void OnCellTouched(const ui::TableViewCell* cell);
     void OnContentDragged();
@@ -62,6 +64,8 @@ private:
     std::deque<Cell> droppedCells;
     /// Every cell under the content view.
     std::vector<Cell> adoptedCells;
+    /// Those handed out for want of a data source, which belong to no view.
+    std::vector<Cell> placeholders;
     float oldScrollValue = notANumber;
     bool cellSelected = false;
 };

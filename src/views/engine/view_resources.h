@@ -15,10 +15,20 @@ public:
     std::vector<TexturePtr> pictures;
 };
 
-/// A view screen whose own layout cannot be read opens with no way out, so a layout of `names`
-/// that is missing or damaged ends the game before the screen is built. The names are found
-/// through the resource index as the views find them. Throws AssetError, naming the file.
-void RequireLayouts(std::string_view indexFile, std::span<const std::string_view> names);
+/// An outlet from a layout's owner without which its screen would have no way out.
+struct RequiredOutlet {
+    std::string_view layout;
+    std::string_view name;
+    /// The archived class that its view must have; any view's when empty.
+    std::string_view viewClass;
+};
+
+/// A view screen whose own layout cannot be read, or lacks one of `outlets`, opens with no way
+/// out, so such a layout of `names` ends the game before the screen is built. The names are found
+/// through the resource index as the views find them. Throws AssetError, naming the file and, for
+/// an outlet, the outlet.
+void RequireLayouts(std::string_view indexFile, std::span<const std::string_view> names,
+                    std::span<const RequiredOutlet> outlets = {});
 
 /// Begins decoding, side by side, the atlas and every picture that the index lists, and gives
 /// them. Those that are missing or are not pictures are left to the views, which say so and go
