@@ -72,11 +72,19 @@ public:
     /// a line of text that the test places itself.
     static bool PassDrewAsWell(const std::function<void()>& draw) {
         const std::vector<GuiQuad> pass = Gui::Quads();
+        return DrewAsWell(pass, draw);
+    }
+
+    /// The same for a pass taken before, which the quads drawn since, the test's own, stay out
+    /// of. Corners may differ by `pixels`.
+    static bool DrewAsWell(const std::vector<GuiQuad>& pass, const std::function<void()>& draw,
+                           float pixels = 0.01F) {
+        const std::size_t before = Gui::Quads().size();
         draw();
-        const std::vector<GuiQuad> wanted(Gui::Quads().begin() + std::ssize(pass),
+        const std::vector<GuiQuad> wanted(Gui::Quads().begin() + std::ptrdiff_t(before),
                                           Gui::Quads().end());
-        const auto same = [](const GuiQuad& a, const GuiQuad& b) {
-            const auto near = [](Vec2 p, Vec2 q) { return glm::distance(p, q) < 0.01F; };
+        const auto same = [pixels](const GuiQuad& a, const GuiQuad& b) {
+            const auto near = [pixels](Vec2 p, Vec2 q) { return glm::distance(p, q) < pixels; };
             return a.texture == b.texture && near(a.corners[0], b.corners[0]) &&
                    near(a.corners[2], b.corners[2]) && near({a.uv.x, a.uv.y}, {b.uv.x, b.uv.y});
         };

@@ -151,12 +151,9 @@ void AchievementOverlay::DrawItems(Vec2 center) const {
     const float scale = 0.16F * unit;
     const float x = center.x;
     const float y = center.y - 8 * unit;
-    const std::string& title = displayed->title;
     text.DrawTextLineSmall(1.0F, x, y, 0.12F * unit,
                            Game::LocalizedText(TextKey::ACHIEVEMENT_HEADER), 0.5F, 2.5F);
-    text.DrawTextLineMedium(1.0F, x, y,
-                            text.FitScale(title, scale, LevelLayout::shoutoutWidth * unit), title,
-                            0.5F, 0.5F);
+    text.DrawTextLineMedium(1.0F, x, y, scale, displayed->title, 0.5F, 0.5F);
     const Rect award = text.DrawTextLineMedium(
         1.0F, x - 8 * unit, y, scale, "+" + std::to_string(displayed->coinAward), 0.5F, -1.5F);
 

@@ -103,7 +103,7 @@ void ImmediateHud::DrawScore() const {
     const Rect suffix = Write(Game::LocalizedText(INGAME_POINTSSUFFIX), corner + Vec2(0, 8 * unit),
                               {text.fontMapSmall, unit * defFntSize * 0.25F, {1, 0}}, 1);
     Write(frame.score, corner - Vec2(suffix.width + 2 * unit, 0),
-          {text.fontMapLarge, unit * defFntSize * 0.5F, {1, 0}, LevelLayout::scoreWidth}, 1);
+          {text.fontMapLarge, unit * defFntSize * 0.5F, {1, 0}}, 1);
 }
 
 void ImmediateHud::DrawSerum() const {
@@ -143,8 +143,10 @@ void ImmediateHud::DrawOverlay(const TexturePtr& blackTexture) const {
         DrawShoutout(*frame.shoutoutProgress);
     } else {
         Draw(Rez::RectCoveringEntireScreen(), blackTexture, dimming * frame.boxOpacity);
-        DrawBox();
+        Draw(Rez::RectFrom480x320Bordered(LevelLayout::box), frame.overlay.picture,
+             frame.boxOpacity);
         DrawBoxButtons();
+        DrawBoxItems();
     }
 }
 
@@ -166,14 +168,12 @@ void ImmediateHud::DrawEncounterValue() const {
 void ImmediateHud::DrawFleeTexts() const {
     for (const HudFrame::FleeText& flee : frame.fleeTexts)
         Write(flee.text, Stretched(240, Lerp(80, 0, flee.rise)),
-              {text.fontMapMedium, unit * defFntSize * 0.35F, {0.5F, 1}, LevelLayout::titleWidth},
-              flee.opacity);
+              {text.fontMapMedium, unit * defFntSize * 0.35F, {0.5F, 1}}, flee.opacity);
 }
 
 void ImmediateHud::DrawShoutout(float progress) const {
     const float growth = Lerp(0.5F, 1, progress);
-    const Lettering lettering{text.fontMapMedium, growth * unit * 2 * overlayLineScale, Vec2(0.5F),
-                              growth * LevelLayout::shoutoutWidth};
+    const Lettering lettering{text.fontMapMedium, growth * unit * 2 * overlayLineScale};
     const Vec2 at = Stretched(240, 160) - Vec2(0, growth * Screen::Height() / 4);
     const OverlayContent& content = frame.overlay;
     Write(frame.overlayType == OverlayType::OutcomeBitten ? "Ouch!" : content.shoutout, at,
@@ -183,29 +183,31 @@ void ImmediateHud::DrawShoutout(float progress) const {
               1 - progress);
 }
 
-void ImmediateHud::DrawBox() const {
+void ImmediateHud::DrawBoxItems() const {
     const OverlayContent& content = frame.overlay;
-    Draw(Rez::RectFrom480x320Bordered(LevelLayout::box), content.picture, frame.boxOpacity);
+    const auto drawMark = [&] {
+        Draw(Rez::RectFrom480x320Bordered(content.mark->area), content.mark->picture,
+             frame.boxOpacity, content.mark->tint);
+    };
+    if (content.mark && content.mark->underLines)
+        drawMark();
+    // Every line keeps its scale: the widths that the meshes shrink into are theirs alone.
     for (const OverlayContent::Line& line : content.lines) {
         const bool isSmall = line.style == OverlayContent::Line::Style::Small;
         Write(line.text, Bordered(line.at),
               {isSmall ? text.fontMapSmall : text.fontMapMedium,
-               unit * overlayLineScale * (isSmall ? 0.75F : 1), AnchorFractions(line.anchor),
-               line.maxWidth},
+               unit * overlayLineScale * (isSmall ? 0.75F : 1), AnchorFractions(line.anchor)},
               frame.boxOpacity);
     }
-    if (content.mark)
-        Draw(Rez::RectFrom480x320Bordered(content.mark->area), content.mark->picture,
-             frame.boxOpacity, content.mark->tint);
+    if (content.mark && !content.mark->underLines)
+        drawMark();
 }
 
 void ImmediateHud::DrawBoxButtons() const {
-    using LevelLayout::captionWidth;
     const HudFrame::Button& onward = frame.continueButton;
     Draw(onward, pictures.continueButton);
     Write(Game::LocalizedText(OVERLAY_CONTINUEBUTTON), onward.area.Center(),
-          {text.fontMapSmall, 0.13F * unit, Vec2(0.5F), captionWidth}, onward.opacity,
-          CaptionColor(onward));
+          {text.fontMapSmall, 0.13F * unit}, onward.opacity, CaptionColor(onward));
 
     const HudFrame::Button& retry = frame.retryButton;
     const Vec2 center = retry.area.Center();
@@ -215,19 +217,27 @@ void ImmediateHud::DrawBoxButtons() const {
               {text.fontMapSmall, 0.12F * unit, {0.5F, 0}}, retry.opacity, CaptionColor(retry));
     DrawCoinAfter(price, 12, retry.coinTint.WithAlpha(retry.opacity));
     Write(Game::LocalizedText(OVERLAY_RETRYBUTTON), center,
-          {text.fontMapSmall, 0.12F * unit, {0.5F, 1.1F}, captionWidth}, retry.opacity,
-          CaptionColor(retry));
+          {text.fontMapSmall, 0.12F * unit, {0.5F, 1.1F}}, retry.opacity, CaptionColor(retry));
 }
 
-void ImmediateHud::DrawMoney() const {
-    const Vec2 corner = MoneyCorner();
-    Write(frame.moneyAddition.text, {corner.x - smallCoinSize * unit, Screen::Height() / 2},
+void ImmediateHud::DrawAddition() const {
+    Write(frame.moneyAddition.text, {MoneyCorner().x - smallCoinSize * unit, Screen::Height() / 2},
           {text.fontMapMedium, 0.16F * unit, {1, 1}}, frame.moneyAddition.opacity);
+}
 
+void ImmediateHud::DrawBalance() const {
+    const Vec2 corner = MoneyCorner();
     const float size = balanceCoinSize * unit;
-    Write(frame.balance, corner - Vec2(size - frame.refusalShake * unit, descent * unit),
-          {text.fontMapMedium, 0.24F * unit, {1, 1}, LevelLayout::balanceWidth}, 1,
-          frame.balanceColor);
+    const Vec2 end = corner - Vec2(size, descent * unit);
+    float scale = 0.24F * unit;
+    // On a screen no wider than the canvas, a balance of a thousand coins or more would run over
+    // Continue, which stands just above the bottom edge. While it shows, the balance ends short
+    // of it.
+    const HudFrame::Button& onward = frame.continueButton;
+    if (onward.opacity > 0 && end.y - TextRenderer::LineHeight(scale) < onward.area.YMax())
+        scale = text.FitScale(frame.balance, scale, end.x - onward.area.XMax());
+    Write(frame.balance, end + Vec2(frame.refusalShake * unit, 0),
+          {text.fontMapMedium, scale, {1, 1}}, 1, frame.balanceColor);
     Draw({corner.x - size + unit, corner.y - size + unit / 2, size, size}, pictures.coinTex, 1);
 }
 
@@ -237,8 +247,7 @@ void ImmediateHud::DrawTitles() const {
 }
 
 void ImmediateHud::DrawTitle(const HudFrame::FadingText& title) const {
-    const Lettering lettering{
-        text.fontMapMedium, unit * overlayLineScale, {0.5F, 0}, LevelLayout::titleWidth};
+    const Lettering lettering{text.fontMapMedium, unit * overlayLineScale, {0.5F, 0}};
     const Vec2 top = Stretched(240, 8);
     Write(title.text, top, lettering, title.opacity);
     Write(frame.difficulty, top + Vec2(0, 21.6F * unit), lettering, title.opacity,
@@ -254,9 +263,8 @@ Rect ImmediateHud::Write(std::string_view line, Vec2 at, const Lettering& letter
                          Color color) const {
     if (opacity <= 0)
         return {};
-    const float scale = text.FitScale(line, lettering.scale, lettering.maxWidth * unit);
-    return text.DrawTextLine(lettering.map, color.WithAlpha(color.a * opacity), at.x, at.y, scale,
-                             line, lettering.justify.x, lettering.justify.y);
+    return text.DrawTextLine(lettering.map, color.WithAlpha(color.a * opacity), at.x, at.y,
+                             lettering.scale, line, lettering.justify.x, lettering.justify.y);
 }
 
 void ImmediateHud::DrawCoinAfter(Rect line, float size, Color tint) const {

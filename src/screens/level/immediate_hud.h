@@ -23,23 +23,25 @@ public:
     void DrawIcons() const;
     /// Or, when there is no box, what the encounter is worth.
     void DrawOverlay(const TexturePtr& blackTexture) const;
-    void DrawMoney() const;
+    /// The coins of an award, which the coin after it follows.
+    void DrawAddition() const;
+    void DrawBalance() const;
     void DrawTitles() const;
 
 private:
-    /// How to draw a line. It shrinks into `maxWidth` canvas units.
+    /// How to draw a line.
     struct Lettering {
         const TexturePtr& map;
         float scale;
         Vec2 justify{0.5F};
-        float maxWidth = infinity;
     };
 
     void DrawEncounterValue() const;
     void DrawFleeTexts() const;
     void DrawShoutout(float progress) const;
-    void DrawBox() const;
     void DrawBoxButtons() const;
+    /// The lines and the mark, over the buttons.
+    void DrawBoxItems() const;
     void DrawTitle(const HudFrame::FadingText& title) const;
 
     Rect Write(std::string_view line, Vec2 at, const Lettering& lettering, float opacity) const;

@@ -36,7 +36,7 @@ inline constexpr float iconSpacing = 36;
 inline constexpr float vignetteClearOnAxes = 0.55F;
 inline constexpr float vignetteClearOnDiagonals = 0.42F;
 
-// Longer texts shrink into these widths, and so stay clear of their neighbours.
+// The meshes shrink longer texts into these widths, and so keep them clear of their neighbours.
 inline constexpr float titleWidth = 220;
 inline constexpr float scoreWidth = 90;
 inline constexpr float balanceWidth = 72;

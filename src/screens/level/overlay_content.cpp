@@ -310,8 +310,9 @@ void Composer::AddRow(std::string name, std::string value, float y) {
 
 void Composer::AddPointsRow(std::string name, std::string value, float y) {
     AddRow(std::move(name), std::move(value), y);
+    // The meshes leave a gap after the value's last digit.
     content.lines.push_back({.text = Text(OVERLAY_SERUM_POINT_SUFFIX),
-                             .at = {valueRight + 2, y + 7.5F},
+                             .at = {valueRight + (meshes ? 2 : 0), y + 7.5F},
                              .anchor = TextAnchor::LowerLeft,
                              .style = Style::Small});
 }
@@ -326,8 +327,8 @@ void Composer::AddMap(std::array<std::string, 4> lines) {
     // The trail starts at the top and runs counter-clockwise.
     const float angle = 2 * pi * (TreasureQuests::GetQuestLocation() + 0.25F);
     const Vec2 site = mapCenter + mapRadii * Vec2(std::cos(angle), -std::sin(angle));
-    content.mark = {pictures.treasureMarkingCross, Rect::Centered(site, Vec2(crossSize)),
-                    crossTint};
+    content.mark = {pictures.treasureMarkingCross, Rect::Centered(site, Vec2(crossSize)), crossTint,
+                    true};
 }
 
 void Composer::AddCoinCount(int award) {

@@ -24,7 +24,7 @@ struct OverlayContent {
         std::string text;
         Vec2 at{0};
         TextAnchor anchor = TextAnchor::MiddleLeft;
-        /// A longer text shrinks into this.
+        /// The meshes shrink a longer text into this.
         float maxWidth = infinity;
         Style style = Style::Body;
     };
@@ -34,6 +34,8 @@ struct OverlayContent {
         TexturePtr picture;
         Rect area;
         Color tint;
+        /// The cross lies under the map's lines; a coin follows its count.
+        bool underLines = false;
     };
 
     /// Shown in place of the box at first. Only a catch has a second line.

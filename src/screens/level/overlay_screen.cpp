@@ -258,9 +258,11 @@ void OverlayScreen::OnGUI() {
         DrawImmediateHud(hud);
     if (frame.coinShowerTime)
         coins->DrawWaterfall(*frame.coinShowerTime, awardCoinSize * Rez::BorderedScale());
+    if (!useMeshGUI)
+        hud.DrawAddition();
     hud.DrawAdditionCoin();
     if (!useMeshGUI) {
-        hud.DrawMoney();
+        hud.DrawBalance();
         hud.DrawTitles();
         loadingScreen->TryDrawScreen();
     }
