@@ -73,6 +73,11 @@ struct Label {
     }
 };
 
+/// A line of the GUI pass alone, justified on its point.
+constexpr Label GuiLine(float x, float y, Justification justify, float scale, FontMap map) {
+    return {.x = x, .y = y, .scale = scale, .justify = justify, .map = map};
+}
+
 /// A button's pictures in the immediate path.
 struct ButtonPictures {
     TexturePtr normal;

@@ -21,11 +21,8 @@ constexpr float splashFadeDuration = 1;
 constexpr float likeAnchorX = MainMenu::likeOfferArea.x + 76;
 constexpr float likeAnchorY = MainMenu::likeOfferArea.y + 16;
 constexpr float likeScale = 0.098F;
-constexpr Label likeLine{.x = likeAnchorX + 12,
-                         .y = likeAnchorY,
-                         .scale = likeScale,
-                         .justify = {{0.5F, 1.1F}},
-                         .map = FontMap::Small};
+constexpr Label likeLine =
+    GuiLine(likeAnchorX + 12, likeAnchorY, {0.5F, 1.1F}, likeScale, FontMap::Small);
 /// Below the middle of the first line, which stands on the same x.
 constexpr Label awardLine = likeLine.Justified({0.5F, 0});
 constexpr float likeIconSize = 24;

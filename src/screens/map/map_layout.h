@@ -21,10 +21,22 @@ inline constexpr std::array<Rect, Levels::NUM_LEVEL_ID> badges{{
 }};
 
 /// Every continent's entry is laid out alike, from the top left of its badge.
-struct ContinentEntry {
-    explicit constexpr ContinentEntry(int levelId) : badge(badges.at(levelId)) {}
+struct FromBadge {
+    explicit constexpr FromBadge(int levelId) : badge(badges.at(levelId)) {}
 
     Rect badge;
+
+protected:
+    constexpr Rect At(Rect part) const {
+        return {badge.x + part.x, badge.y + part.y, part.width, part.height};
+    }
+    constexpr Label At(Label part) const { return part.Moved(badge.x, badge.y); }
+};
+
+/// The meshes' entry, and the places that both paths share.
+struct ContinentEntry : FromBadge {
+    using FromBadge::FromBadge;
+
     Rect hitArea = At(Rect{0, 0, 180, 50});
     Rect plate = At(Rect{21, -3, 161, 47});
     Rect friendPlate = At(Rect{48, 44, 134, 12.5F});
@@ -39,26 +51,14 @@ struct ContinentEntry {
     Label highscore = At(Label{175, 36, TextAnchor::MiddleRight, 13, 0.13125F, 80});
     Label friendName = At(Label{52, 50.25F, TextAnchor::MiddleLeft, 10.5F, 0.0875F, 70});
     Label friendScore = At(Label{175, 50.25F, TextAnchor::MiddleRight, 11, 0.105F, 48});
-
-private:
-    constexpr Rect At(Rect part) const {
-        return {badge.x + part.x, badge.y + part.y, part.width, part.height};
-    }
-    constexpr Label At(Label part) const { return part.Moved(badge.x, badge.y); }
 };
-
-/// A line of the GUI pass, justified on its point.
-constexpr Label GuiLine(float x, float y, Justification justify, float scale, FontMap map) {
-    return {.x = x, .y = y, .scale = scale, .justify = justify, .map = map};
-}
 
 /// The GUI pass writes an entry's own texts on their points, from the top left of the badge: the
 /// high score ends on the corner of the room beside the button, the difficulty just above the
 /// button's right end, and the friend's line 16 units below the badge.
-struct ImmediateEntry {
-    explicit constexpr ImmediateEntry(int levelId) : badge(badges.at(levelId)) {}
+struct ImmediateEntry : FromBadge {
+    using FromBadge::FromBadge;
 
-    Rect badge;
     /// Only a score of ten digits would reach the "Best" before it.
     Label highscore = At(GuiLine(175, 44, {1, 1}, 0.13125F, FontMap::Medium)).FittedTo(95);
     Label difficulty = At(GuiLine(174, 8, {1, 1}, 0.098F, FontMap::Small));
@@ -78,12 +78,6 @@ struct ImmediateEntry {
     }
 
     static constexpr float friendGap = 4;
-
-private:
-    constexpr Rect At(Rect part) const {
-        return {badge.x + part.x, badge.y + part.y, part.width, part.height};
-    }
-    constexpr Label At(Label part) const { return part.Moved(badge.x, badge.y); }
 };
 
 inline constexpr Rect tourButton{224, 272.5F, 242, 32.5F};

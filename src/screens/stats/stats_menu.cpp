@@ -21,8 +21,7 @@ constexpr Label count{32, 59.5F, TextAnchor::LowerCenter, 15, 0.16F, 46};
 /// The GUI pass ends the count on a point below the middle of its portrait. Only a count of six
 /// digits would be wider than the step between two portraits, and reach the next count.
 constexpr Label writtenCount =
-    Label{.x = 32, .y = 61, .scale = 0.16F, .justify = {{0.5F, 1}}, .map = FontMap::Medium}
-        .FittedTo(cellStep - 4);
+    GuiLine(32, 61, {0.5F, 1}, 0.16F, FontMap::Medium).FittedTo(cellStep - 4);
 
 std::string CaughtText(int typeId) {
     return std::to_string(Persistent::GetCreatureTypeCaught(typeId));
@@ -93,9 +92,9 @@ void StatsMenu::OnGUI() {
         return;
     DrawCanvasPicture(backgroundTex);
     for (int typeId = 0; typeId < speciesCount; ++typeId) {
-        DrawPicture(PortraitArea(typeId), portraits.at(typeId));
-        DrawPicture(PortraitArea(typeId), portraitFrame);
         const Rect portrait = PortraitArea(typeId);
+        DrawPicture(portrait, portraits.at(typeId));
+        DrawPicture(portrait, portraitFrame);
         DrawLabel(writtenCount.Moved(portrait.x, portrait.y), CaughtText(typeId));
     }
     DrawLabel(treasuresLabel,
