@@ -28,8 +28,7 @@ void BuildAchievements(const SceneSettings& settings) {
     UIData::XIBParser::debugOn = false;
     AddMenuMusic();
 
-    RequireLayouts(viewResourceIndex, AchievementSystem::layouts,
-                   AchievementSystem::requiredOutlets);
+    RequireLayouts(viewResourceIndex, AchievementSystem::layouts);
     EngineImpl& engine = AddViewLayer();
     engine.Object().Add<HeldPictures>().pictures =
         DecodeIndexedPictures(viewResourceIndex, viewAtlas);

@@ -1,7 +1,7 @@
 #include "game/game.h"
 #include "gui/bitmap_font.h"
 #include "platform/core/text.h"
-#include "platform/storage/temporary_folder.h"
+#include "scenes/damaged_assets.h"
 #include "scenes/registry.h"
 #include "screens/notices/save_notice_wording.h"
 #include "support/log_capture.h"
@@ -29,35 +29,6 @@ using testing::Not;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-/// One file of the installed assets, damaged: what becomes of its bytes, or nothing to delete it.
-struct Damage {
-    const char* file;
-    std::function<std::optional<std::string>(std::string)> change;
-    /// Where the game meets the file.
-    std::string scene;
-    Release release = Release::Android_Play_Pro_DontOverride;
-};
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-std::optional<std::string> Half(std::string bytes) {
-    return bytes.substr(0, bytes.size() / 2);
-}
-
-std::optional<std::string> Missing(const std::string&) {
-    return std::nullopt;
-}
-
 /// The texture that a view's background shows, or none when it has not been built.
 const Texture* Shown(ui::View& view) {
     const auto& renderer = dynamic_cast<const ViewImpl&>(*view.getImpl()).Object().Get<Renderer>();
@@ -73,48 +44,7 @@ bool IsInstalled(const Texture* texture) {
     return texture && !IsPlaceholder(texture);
 }
 
-/// Links to the game's assets, so that one can be damaged without copying the rest.
-class DamagedInstall : public testing::Test, public TemporaryFolder {
-protected:
-    void Install(const Damage& damage) const {
-        const fs::path assets = path / "assets";
-        fs::remove_all(assets);
-        const fs::path whole = fs::canonical(Assets::Locate());
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(whole)) {
-            const fs::path link = assets / fs::relative(entry.path(), whole);
-            if (entry.is_directory())
-                fs::create_directories(link);
-            else
-                fs::create_symlink(entry.path(), link);
-        }
-        const fs::path file = assets / damage.file;
-        const std::optional<std::string> changed = damage.change(ReadFile(file));
-        fs::remove(file);
-        if (changed)
-            std::ofstream(file, std::ios::binary) << *changed;
-    }
-
-    /// The message that the game stops with.
-    std::string StopOn(const Damage& damage) const {
-        Install(damage);
-        TestRuntime game({.assets = path / "assets"});
-        RegisterScenes({.build = BuildSettings::Offline(damage.release)});
-        try {
-            game.runtime.Open(damage.scene);
-        } catch (const AssetError& failure) {
-            return failure.what();
-        }
-        ADD_FAILURE() << "The game played on with a damaged " << damage.file;
-        return "";
-    }
-
-    void ExpectOneLineNaming(const Damage& damage) const {
-        const std::string message = StopOn(damage);
-        EXPECT_THAT(message, AllOf(HasSubstr(fs::path(damage.file).filename().string()),
-                                   Not(HasSubstr("\n"))));
-        EXPECT_EQ(Printable(message, message.size()), message);
-    }
-};
+class DamagedInstall : public testing::Test, public DamagedAssets {};
 
 TEST_F(DamagedInstall, StopsAtStartWithOneLineNamingTheTextOrFontFile) {
     const std::string start(firstSceneName);
@@ -151,7 +81,7 @@ TEST_F(DamagedInstall, StartsWithTextsAndFontsFromOtherEditors) {
     };
     for (const Damage& edit : edits) {
         Install(edit);
-        TestRuntime game({.assets = path / "assets"});
+        TestRuntime game({.assets = Assets()});
         RegisterScenes({.build = BuildSettings::Offline(edit.release)});
         EXPECT_NO_THROW(game.runtime.Open(std::string(firstSceneName))) << edit.file;
         EXPECT_EQ(Game::LocalizedText(TextKey::MAINMENU_STATS_BUTTON), "Journal");
@@ -167,7 +97,7 @@ std::string WithoutLine(std::string text, std::string_view key) {
 TEST_F(DamagedInstall, StartsWithALanguageFileThatLacksTextsAndReportsEachOnce) {
     const auto start = [&](const Damage& damage) {
         Install(damage);
-        auto game = std::make_unique<TestRuntime>(Devices{.assets = path / "assets"});
+        auto game = std::make_unique<TestRuntime>(Devices{.assets = Assets()});
         RegisterScenes({.build = BuildSettings::Offline(damage.release)});
         game->runtime.Open(std::string(firstSceneName));
         game->RunFrames(2);
@@ -259,8 +189,8 @@ bool ShowsOnlyPictures(const List& list) {
 
 /// What the list shows and logs with one file damaged, and whether it may be closed.
 struct Opened {
-    const char* file;
-    std::function<std::optional<std::string>(std::string)> change;
+    std::string file;
+    Change change;
     /// Lines that the log holds.
     std::vector<std::string> logged;
     std::function<bool(const List&)> shows;
@@ -270,9 +200,9 @@ class DamagedList : public DamagedInstall {
 protected:
     /// Opens the list on the damaged install and leaves it by its close button. Gives how often
     /// the log holds the first line.
-    int OpenAndLeave(const Opened& damage) const {
+    int OpenAndLeave(const Opened& damage) {
         Install({damage.file, damage.change});
-        TestRuntime game({.assets = path / "assets"});
+        TestRuntime game({.assets = Assets()});
         RegisterScenes({.build = BuildSettings::Offline(Release::Android_Play_Pro_DontOverride)});
         game.runtime.Open(Game::GetAchievementsName());
         game.RunFrames(2);
@@ -396,7 +326,7 @@ TEST_F(DamagedList, OpensWithAPictureOrTheAtlasMissingAndLeaves) {
 TEST_F(DamagedList, OpensWithAnAtlasDescriptionThatCannotBeReadAndTriesItAgainAtEachUse) {
     const auto damaged = [&](const char* reason) {
         return fmt::format("The file {} is damaged: {}",
-                           (path / "assets/interface/achievements/atlas.json").string(), reason);
+                           (Assets() / "interface/achievements/atlas.json").string(), reason);
     };
     const std::string noFrames = damaged("the atlas description has no \"frames\" object");
     const std::string arrayLayout = damaged("the atlas description is in the array layout");

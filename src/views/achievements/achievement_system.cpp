@@ -57,7 +57,15 @@ void AchievementSystem::CreateAchivementView() {
     }
     achievementOverview = std::make_unique<AchievementOverview>(*this);
     AchievementOverview& dialog = *achievementOverview;
-    dialog.initWithNibName(dialogLayout);
+    try {
+        dialog.initWithNibName(dialogLayout);
+    } catch (const std::exception& failure) {
+        // The first rows are made once the outlets are set. Without them the list is still
+        // finished, so that it can be closed.
+        if (!dialog.headerCloseButton)
+            throw;
+        Log::Error("Error, the achievement list's rows could not be made: {}", failure.what());
+    }
     Dress(dialog);
 
     if (!dialog.view())

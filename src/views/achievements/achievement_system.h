@@ -13,13 +13,15 @@ public:
     using Delegate = std::function<void()>;
 
     static constexpr std::string_view dialogLayout = "AchievementOverview-landscape.xib";
-    /// Those of the dialog and its rows, without either of which it could not be closed.
-    static constexpr std::array layouts{dialogLayout, AchievementOverview::cellLayout};
-    /// Those of the dialog's outlets without which it could not be shown or closed; it goes on
-    /// without any of the others.
-    static constexpr std::array requiredOutlets{
-        RequiredOutlet{dialogLayout, "view", ""},
-        RequiredOutlet{dialogLayout, "headerCloseButton", EngineFacade::ViewTypes::Button}};
+    /// What the dialog and its rows need of their layouts to be shown and closed; the dialog
+    /// goes on without any outlet that is not named here.
+    static constexpr std::array dialogOutlets{
+        RequiredOutlet{"view"},
+        RequiredOutlet{"headerCloseButton", EngineFacade::ViewTypes::Button, "view"}};
+    static constexpr std::array layouts{
+        RequiredLayout{.name = dialogLayout, .outlets = dialogOutlets},
+        RequiredLayout{.name = AchievementOverview::cellLayout,
+                       .rootClass = AchievementOverviewCell::simpleName}};
 
     void SetupData(Delegate onCloseButtonClicked, const std::vector<AchievementData>& data);
     /// A record whose id is known takes the place of the old one.

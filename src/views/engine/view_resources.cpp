@@ -59,37 +59,75 @@ bool Fits(const UIData::XIBParser& layout, const UIData::UIView& view, std::stri
            (view.obj == viewClass && !layout.getCustumClassNameForObjectWithRef(view.id));
 }
 
-/// Whether some connection sets it. The loader skips those that do not, so one is enough.
-bool Connects(const UIData::XIBParser& layout, const RequiredOutlet& outlet) {
+/// The view that the outlet will hold: the loader sets it from each connection that leads to a
+/// view it takes, so the last such connection wins. Null when there is none.
+const UIData::UIView* OutletView(const UIData::XIBParser& layout, const RequiredOutlet& outlet) {
     const std::optional<std::string> owner = layout.getFilesOwnerObjectId();
-    return owner && std::ranges::any_of(layout.getAllConnectionRecords(), [&](const auto& record) {
-               if (!record.outletConnection || Trim(record.label) != outlet.name ||
-                   Trim(record.source) != Trim(*owner))
-                   return false;
-               const UIData::UIView* view = FindView(layout, Trim(record.destination));
-               return view && Fits(layout, *view, outlet.viewClass);
-           });
+    const UIData::UIView* set = nullptr;
+    for (const UIData::IBConnectionRecord& record : layout.getAllConnectionRecords()) {
+        if (!owner || !record.outletConnection || Trim(record.label) != outlet.name ||
+            Trim(record.source) != Trim(*owner))
+            continue;
+        const UIData::UIView* view = FindView(layout, Trim(record.destination));
+        if (view && Fits(layout, *view, outlet.viewClass))
+            set = view;
+    }
+    return set;
+}
+
+/// What is wrong with the layout's outlets, or nothing.
+std::optional<std::string> OutletFault(const UIData::XIBParser& layout,
+                                       std::span<const RequiredOutlet> outlets) {
+    for (const RequiredOutlet& outlet : outlets) {
+        const UIData::UIView* view = OutletView(layout, outlet);
+        if (!view)
+            return fmt::format(
+                "its owner's outlet \"{}\" leads to no view{}", outlet.name,
+                outlet.viewClass.empty() ? "" : fmt::format(" of class {}", outlet.viewClass));
+        if (outlet.within.empty())
+            continue;
+        const auto holder = std::ranges::find(outlets, outlet.within, &RequiredOutlet::name);
+        const UIData::UIView* shown =
+            holder == outlets.end() ? nullptr : OutletView(layout, *holder);
+        if (shown && !FindView(*shown, view->id))
+            return fmt::format("its owner's outlet \"{}\" leads to a view outside the one that "
+                               "\"{}\" leads to",
+                               outlet.name, outlet.within);
+    }
+    return std::nullopt;
+}
+
+/// What is wrong with the layout's first root view, or nothing.
+std::optional<std::string> RootFault(const UIData::XIBParser& layout, std::string_view rootClass) {
+    if (rootClass.empty())
+        return std::nullopt;
+    const auto* first =
+        layout._rootObjects.empty()
+            ? nullptr
+            : dynamic_cast<const UIData::UIView*>(layout._rootObjects.front().get());
+    const std::optional<std::string> custom =
+        first ? layout.getCustumClassNameForObjectWithRef(first->id) : std::nullopt;
+    if (custom && Trim(*custom) == rootClass)
+        return std::nullopt;
+    return fmt::format("it does not begin with a view of class {}", rootClass);
 }
 
 } // namespace
 
-void RequireLayouts(std::string_view indexFile, std::span<const std::string_view> names,
-                    std::span<const RequiredOutlet> outlets) {
+void RequireLayouts(std::string_view indexFile, std::span<const RequiredLayout> layouts) {
     const ResourceIndex index{Assets::LoadText(indexFile)};
-    for (const std::string_view name : names) {
-        const std::string path = index.Lookup(name, "");
+    for (const RequiredLayout& required : layouts) {
+        const std::string path = index.Lookup(required.name, "");
         if (path == ResourceIndex::notFound)
             throw AssetError(fmt::format("The file {} does not list {}",
-                                         (Assets::Root() / indexFile).string(), name));
+                                         (Assets::Root() / indexFile).string(), required.name));
         const std::string file = path + std::string(layoutTextType);
         const UIData::XIBParser layout = ReadLayout(file);
-        for (const RequiredOutlet& outlet : outlets)
-            if (outlet.layout == name && !Connects(layout, outlet))
-                throw Assets::Damaged(
-                    file, fmt::format("its owner's outlet \"{}\" leads to no view{}", outlet.name,
-                                      outlet.viewClass.empty()
-                                          ? ""
-                                          : fmt::format(" of class {}", outlet.viewClass)));
+        std::optional<std::string> fault = RootFault(layout, required.rootClass);
+        if (!fault)
+            fault = OutletFault(layout, required.outlets);
+        if (fault)
+            throw Assets::Damaged(file, *fault);
     }
 }
 
