@@ -1,8 +1,11 @@
 #include "platform/core/log.h"
+#include "platform/storage/temporary_folder.h"
 #include "support/log_capture.h"
+#include "support/log_file.h"
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <functional>
 
 namespace fangrove {
@@ -37,6 +40,27 @@ TEST(Log, WritesControlCharactersAndBytesThatAreNotUtf8AsEscapes) {
         test.write();
         EXPECT_THAT(log.errors, ElementsAre(test.line));
     }
+}
+
+TEST(Log, WritesToOneFileAtATimeAndToNoneOnceItIsClosed) {
+    const TemporaryFolder folder;
+    const auto read = [&](const char* name) {
+        std::ifstream file(folder.path / name);
+        return std::string{std::istreambuf_iterator<char>(file), {}};
+    };
+    {
+        const LogFile first(folder.path / "first.log");
+        Log::Info("one");
+        const LogFile second(folder.path / "second.log");
+        Log::Info("two");
+    }
+    Log::Info("three");
+    using testing::HasSubstr;
+    using testing::Not;
+    EXPECT_THAT(read("first.log"),
+                testing::AllOf(HasSubstr(" info: one\n"), Not(HasSubstr("two"))));
+    EXPECT_THAT(read("second.log"),
+                testing::AllOf(HasSubstr(" info: two\n"), Not(HasSubstr("three"))));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/log_file.h"
 #include "views/engine/atlas_loader.h"
 #include "views/engine/engine.h"
 #include "views/engine/new_gui_text.h"
@@ -401,7 +402,7 @@ TEST_F(Resources, AreFoundByBareName) {
 
 TEST_F(Resources, AreNamedOnTheConsoleAndInTheLogFileWithTheirControlCharactersEscaped) {
     const std::filesystem::path file = path / "game.log";
-    Log::OpenFile(file);
+    const LogFile logFile(file);
     testing::internal::CaptureStderr();
     const ResourceIndex index{"Sprites/\x1B[2J\xFF\x1B]0;x\x07/A.png\n"};
     EXPECT_EQ(index.Lookup("A", ""), "Sprites/\x1B[2J\xFF\x1B]0;x\x07/A");

@@ -8,7 +8,9 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace fangrove {
@@ -45,6 +47,8 @@ struct Outputs {
 
     std::recursive_mutex mutex;
     spdlog::logger logger{"fangrove"};
+    /// Also among the logger's sinks while it is open.
+    std::shared_ptr<spdlog::sinks::sink> file;
     std::vector<const Log::Listener::Callback*> listeners;
 };
 
@@ -79,13 +83,22 @@ void Log::Write(Level level, std::string_view text) {
 
 void Log::OpenFile(const std::filesystem::path& path) {
     const std::scoped_lock lock(TheOutputs().mutex);
+    CloseFile();
     try {
         auto file = std::make_shared<spdlog::sinks::basic_file_sink_st>(path.string(), true);
         file->set_pattern("%T.%e %l: %v");
         TheOutputs().logger.sinks().push_back(file);
+        TheOutputs().file = std::move(file);
     } catch (const spdlog::spdlog_ex& failure) {
         Info("No log file: {}", failure.what());
     }
+}
+
+void Log::CloseFile() {
+    Outputs& outputs = TheOutputs();
+    const std::scoped_lock lock(outputs.mutex);
+    if (const std::shared_ptr<spdlog::sinks::sink> file = std::exchange(outputs.file, nullptr))
+        std::erase(outputs.logger.sinks(), file);
 }
 
 std::string EscapeForLog(std::string_view text, LineBreaks lineBreaks) {

@@ -56,8 +56,11 @@ public:
     /// and bytes that are not UTF-8 escaped, so that the console, the file and the listeners all
     /// get the same line.
     static void Write(Level level, std::string_view line);
-    /// Starts the file afresh. The game runs on without it when it cannot be written.
+    /// Starts the file afresh, in place of any other. The game runs on without it when it cannot
+    /// be written.
     static void OpenFile(const std::filesystem::path& path);
+    /// Writes no more lines to the file, if one is open.
+    static void CloseFile();
 
 private:
     /// A text put into a message has its line breaks and tabs escaped as well: they are not the
