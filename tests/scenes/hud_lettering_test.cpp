@@ -1,10 +1,12 @@
 #include "game/persistent.h"
 #include "game/rez.h"
+#include "game/treasure_quests.h"
 #include "gameplay/walker/camera_control.h"
 #include "gui/text_renderer.h"
 #include "platform/core/text.h"
 #include "playtest/player/simulated_player.h"
 #include "scenes/menu_fixture.h"
+#include "screens/level/in_game_on_gui_elements.h"
 #include "screens/level/level_layout.h"
 
 #include <gmock/gmock.h>
@@ -15,6 +17,7 @@ namespace {
 using enum TextKey;
 
 constexpr int southAmerica = 1;
+constexpr int africa = 2;
 
 /// A line of the GUI pass, or a few that follow one another, as the test works them out.
 struct Draw {
@@ -57,8 +60,9 @@ protected:
         walker.snakeChance = 0;
     }
 
-    static void ExpectDrawn(const std::vector<Draw>& draws) {
-        const std::vector<GuiQuad> pass = Gui::Quads();
+    static void ExpectDrawn(const std::vector<Draw>& draws) { ExpectDrawn(Gui::Quads(), draws); }
+
+    static void ExpectDrawn(const std::vector<GuiQuad>& pass, const std::vector<Draw>& draws) {
         for (const Draw& draw : draws)
             EXPECT_TRUE(
                 MenuFixture::DrewAsWell(pass, draw.draw, draw.tolerance * Rez::BorderedScale()))
@@ -244,6 +248,124 @@ TEST_P(HudLettering, ACatchsBoxWritesItsLinesOverItsButtonsAtTheLinesScale) {
              text.DrawTextLineMedium(1, x, money.y - 3 * S, scale, balance, 1, 1);
          }},
     });
+}
+
+TEST_P(HudLettering, AMapsBoxLaysItsCrossOverTheMapAndItsLinesOverTheCross) {
+    constexpr float location = 0.3F;
+    TreasureQuests::BeginQuest(TreasureQuests::IdBasicAfrica);
+    Prefs::SetFloat("TreasureQuestLocation", location);
+    OpenContinent(runtime, settings, africa);
+    Scene::Find<CameraControl>()->encounter = nullptr;
+    RunFrames();
+    player.hand.Click(Hud().MapButton());
+    player.level.HurryOverlay();
+    ASSERT_EQ(Hud().CurrentOverlay(), OverlayType::MapShown);
+
+    using namespace LevelLayout;
+    const InGameOnGUIElements& pictures = *Hud().onGUIElements;
+    TextRenderer& text = Letters();
+    const auto line = [&](const std::string& words, float y) {
+        const Vec2 at = Rez::Vector2From480x320(85, y, true, true, true);
+        text.DrawTextLineMedium(1, at.x, at.y, S * 0.5F * 0.315F, words, 0, 0.5F);
+    };
+    // On an ellipse around the map's middle, from the top counter-clockwise.
+    const float angle = 2 * pi * (location + 0.25F);
+    const Rect cross = Rez::RectFrom480x320Bordered(
+        boxX + boxW / 2 + 26 - 16 - 14.71875F + 72 * std::cos(angle),
+        boxY + boxH / 2 + 16 - 16 - 16.625F - 51 * std::sin(angle), 32, 32, true, true);
+    const std::string continent = Game::GetLevelName(Levels::levelIdAfrica);
+    const float L = 21.5F;
+
+    const std::vector<GuiQuad> pass = Gui::Quads();
+    const float pixels = 0.005F * S;
+    const std::optional<std::size_t> map = MenuFixture::FindDrawn(
+        pass,
+        [&] { Gui::DrawTexture(Rez::RectFrom480x320Bordered(box), pictures.treasureMapOverlay); },
+        pixels);
+    const std::optional<std::size_t> crossAndLines = MenuFixture::FindDrawn(
+        pass,
+        [&] {
+            Gui::DrawTexture(cross, pictures.treasureMarkingCross);
+            line(Text(OVERLAY_MAPSHOWN_HEADER1), boxY + L);
+            line(Text(OVERLAY_MAPSHOWN_HEADER2_FORMAT, continent), boxY + 2 * L);
+            line(Text(OVERLAY_MAPSHOWN_FOOTER1), boxY + boxH - 2 * L);
+            line(Text(OVERLAY_MAPSHOWN_FOOTER2), boxY + boxH - L);
+        },
+        pixels);
+    ASSERT_TRUE(map) << "the map";
+    ASSERT_TRUE(crossAndLines) << "the cross, then the header and the footer";
+    EXPECT_LT(*map, *crossAndLines);
+}
+
+TEST_P(HudLettering, AnAnnouncementWritesItsLinesAcrossItsRibbon) {
+    // The catch is the tenth, and earns an achievement; no reflex of the catch's earns another.
+    for (int caught = 1; caught < 10; ++caught)
+        Persistent::ReportCreatureTypeCaught(Levels::anyCreatureType);
+    Persistent::ReportReactionDelay(0.01F);
+    const auto& achievements = Game::GetInstance()->Achievements().achievements;
+    Game::GetInstance()->Achievements().TakeStock();
+    std::vector<float> before;
+    for (const auto& achievement : achievements)
+        before.push_back(achievement->ComputeRatio());
+    OpenBeforeTheSpider();
+    player.level.Fight();
+    // The first one earned is announced first.
+    std::size_t first = 0;
+    while (first < achievements.size() &&
+           (before[first] >= 1 || achievements[first]->ComputeRatio() < 1))
+        ++first;
+    ASSERT_LT(first, achievements.size());
+    const Achievement& earned = *achievements[first];
+
+    TextRenderer& text = Letters();
+    const Rect band = Rez::RectFrom480x320Bordered(0, 48, 0, 96, true, true);
+    // While the lines rest in the middle.
+    const float x = 0.5F * Screen::Width();
+    const float y = band.Center().y - 8 * S;
+    const auto title = [&] {
+        text.DrawTextLineMedium(1, x, y, 0.16F * S, earned.title, 0.5F, 0.5F);
+    };
+    const auto header = [&] {
+        text.DrawTextLineSmall(1, x, y, 0.12F * S, Text(ACHIEVEMENT_HEADER), 0.5F, 2.5F);
+    };
+    // Facing the player, until it begins to turn half a second later.
+    const std::vector<TexturePtr>& coins = Hud().onGUIElements->coinTexes;
+    const auto award = [&] {
+        const Rect line = text.DrawTextLineMedium(
+            1, x - 8 * S, y, 0.16F * S, "+" + std::to_string(earned.coinAward), 0.5F, -1.5F);
+        Gui::DrawTexture({line.XMax() + S, line.Center().y - 8 * S + 0.5F * S, 16 * S, 16 * S},
+                         coins.at(7 % coins.size()));
+    };
+
+    // The first frame in which the title rests.
+    const float pixels = 0.005F * S;
+    std::vector<GuiQuad> pass;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            pass = Gui::Quads();
+            return MenuFixture::DrewAsWell(pass, title, pixels);
+        },
+        20));
+    ExpectDrawn(pass, {{"the header", header},
+                       {"the title", title},
+                       {"the award and its coin", award},
+                       {"the header, the title and the award, in that order", [&] {
+                            header();
+                            title();
+                            award();
+                        }}});
+
+    // The ribbon, across the screen and under the lines.
+    const Color32 ribbonColor = Color32::From(Hud().onGUIElements->achievementsBackgroundColor);
+    const auto ribbon = std::ranges::find_if(pass, [&](const GuiQuad& quad) {
+        const Rect area = MenuFixture::AreaOf(quad);
+        const auto near = [&](Vec2 a, Vec2 b) { return glm::distance(a, b) < pixels; };
+        return near({area.x, area.y}, {0, band.y}) &&
+               near({area.width, area.height}, {Screen::Width(), band.height}) &&
+               quad.texture->TakePixels().At(0, 0) == ribbonColor;
+    });
+    ASSERT_NE(ribbon, pass.end()) << "the ribbon";
+    EXPECT_LT(ribbon - pass.begin(), MenuFixture::FindDrawn(pass, header, pixels).value_or(0));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace fangrove {
 
@@ -79,6 +80,13 @@ public:
     /// of. Corners may differ by `pixels`.
     static bool DrewAsWell(const std::vector<GuiQuad>& pass, const std::function<void()>& draw,
                            float pixels = 0.01F) {
+        return FindDrawn(pass, draw, pixels).has_value();
+    }
+
+    /// Where in the pass the first run of those quads begins, if it has them.
+    static std::optional<std::size_t> FindDrawn(const std::vector<GuiQuad>& pass,
+                                                const std::function<void()>& draw,
+                                                float pixels = 0.01F) {
         const std::size_t before = Gui::Quads().size();
         draw();
         const std::vector<GuiQuad> wanted(Gui::Quads().begin() + std::ptrdiff_t(before),
@@ -88,7 +96,10 @@ public:
             return a.texture == b.texture && near(a.corners[0], b.corners[0]) &&
                    near(a.corners[2], b.corners[2]) && near({a.uv.x, a.uv.y}, {b.uv.x, b.uv.y});
         };
-        return !wanted.empty() && !std::ranges::search(pass, wanted, same).empty();
+        const auto found = std::ranges::search(pass, wanted, same);
+        if (wanted.empty() || found.empty())
+            return std::nullopt;
+        return static_cast<std::size_t>(found.begin() - pass.begin());
     }
 
     /// Where the latest GUI pass drew the pictures whose names begin so.

@@ -461,20 +461,25 @@ TEST_P(ImmediateMenuTest, EachCountEndsUnderTheMiddleOfItsPortrait) {
     constexpr std::array typeOrder{0, 2, 4, 6, 8, 1, 3, 5, 7, 9, 10, 11, 12, 13, 14};
     for (int typeId = 0; typeId < speciesCount; ++typeId)
         Prefs::SetInt(fmt::format("SnakeTypeCaught[{}]", typeId), typeId * typeId * 61);
-    Open("Stats");
+    for (const PixelSize size : {PixelSize{960, 640}, {1280, 640}}) {
+        SCOPED_TRACE(size.width);
+        window.size = size;
+        RunFrames();
+        Open("Stats");
 
-    TextRenderer& text = *Game::GetInstance()->text;
-    const float s = Rez::BorderedScale();
-    for (int cell = 0; cell < speciesCount; ++cell) {
-        const float x = static_cast<float>(cell % 5 - 2.5) * 72 + 240 + 4;
-        const float y = static_cast<float>(72 * (cell / 5) + 16);
-        const Rect below = Rez::RectFrom480x320Bordered(x + 32, y + 61, 64, 64, true, true);
-        const int typeId = typeOrder.at(cell);
-        EXPECT_TRUE(PassDrewAsWell([&] {
-            text.DrawTextLineMedium(1, below.x, below.y, 0.16F * s,
-                                    std::to_string(typeId * typeId * 61), 0.5F, 1);
-        })) << "cell "
-            << cell;
+        TextRenderer& text = *Game::GetInstance()->text;
+        const float s = Rez::BorderedScale();
+        for (int cell = 0; cell < speciesCount; ++cell) {
+            const float x = static_cast<float>(cell % 5 - 2.5) * 72 + 240 + 4;
+            const float y = static_cast<float>(72 * (cell / 5) + 16);
+            const Rect below = Rez::RectFrom480x320Bordered(x + 32, y + 61, 64, 64, true, true);
+            const int typeId = typeOrder.at(cell);
+            EXPECT_TRUE(PassDrewAsWell([&] {
+                text.DrawTextLineMedium(1, below.x, below.y, 0.16F * s,
+                                        std::to_string(typeId * typeId * 61), 0.5F, 1);
+            })) << "cell "
+                << cell;
+        }
     }
 }
 
