@@ -14,8 +14,6 @@
 namespace fangrove {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view dialogFile = "layouts/AchievementOverview-landscape.xib.txt";
 constexpr std::string_view cellFile = "layouts/AchievementOverviewCell.xib.txt";
 
