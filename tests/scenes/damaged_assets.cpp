@@ -2,8 +2,11 @@
 
 #include "platform/assets/assets.h"
 #include "platform/core/text.h"
+#include "platform/draw/renderer.h"
 #include "scenes/registry.h"
 #include "support/test_runtime.h"
+#include "views/engine/view_impl.h"
+#include "views/ui/view.h"
 
 #include <gmock/gmock.h>
 
@@ -33,8 +36,13 @@ std::optional<std::string> Missing(const std::string& /*bytes*/) {
     return std::nullopt;
 }
 
+const Texture* Shown(ui::View& view) {
+    const auto& renderer = dynamic_cast<const ViewImpl&>(*view.getImpl()).Object().Get<Renderer>();
+    return renderer.mesh ? renderer.SharedMaterial()->texture.get() : nullptr;
+}
+
 void DamagedAssets::Link() {
-    const fs::path whole = fs::canonical(Assets::Locate());
+    whole = fs::canonical(Assets::Locate());
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(whole)) {
         const fs::path link = Assets() / fs::relative(entry.path(), whole);
         if (entry.is_directory())
@@ -48,7 +56,6 @@ void DamagedAssets::Link() {
 void DamagedAssets::Install(const Damage& damage) {
     if (!linked)
         Link();
-    const fs::path whole = fs::canonical(Assets::Locate());
     if (const std::optional<std::string> last = std::exchange(damaged, damage.file)) {
         fs::remove(Assets() / *last);
         fs::create_symlink(whole / *last, Assets() / *last);

@@ -13,6 +13,14 @@ namespace fangrove {
 std::string ReadFile(const std::filesystem::path& path);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
+namespace ui {
+class View;
+}
+class Texture;
+
+/// The texture that a view's background shows, or none when it has not been built.
+const Texture* Shown(ui::View& view);
+
 /// What becomes of a file's bytes, or nothing to delete it.
 using Change = std::function<std::optional<std::string>(std::string)>;
 std::optional<std::string> Half(std::string bytes);
@@ -44,6 +52,8 @@ public:
 private:
     void Link();
 
+    /// The game's own, where the links lead.
+    std::filesystem::path whole;
     bool linked = false;
     std::optional<std::string> damaged;
 };

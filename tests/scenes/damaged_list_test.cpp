@@ -94,13 +94,12 @@ bool IsUnder(const SceneObject& object, const SceneObject& ancestor) {
 /// Drawn in the views' window, with its own picture, and on the screen.
 bool IsShown(const FangroveAchievementSystem& list, ui::Button& button, const Rect& onScreen) {
     const auto& impl = dynamic_cast<const ViewImpl&>(*button.getImpl());
-    const Renderer& renderer = impl.Object().Get<Renderer>();
+    const Texture* picture = Shown(button);
     const Rect screen{0, 0, static_cast<float>(Screen::Width()),
                       static_cast<float>(Screen::Height())};
     return IsUnder(impl.Object(), *list.engineImpl->rootTransform) && impl.ShouldBeRendered() &&
-           impl.newGuiComponent->visible && renderer.mesh &&
-           renderer.SharedMaterial()->texture->Name().find("SharedExitButton") !=
-               std::string::npos &&
+           impl.newGuiComponent->visible && picture &&
+           picture->Name().find("SharedExitButton") != std::string::npos &&
            screen.Contains(onScreen.Center());
 }
 

@@ -29,12 +29,6 @@ using testing::Not;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
-/// The texture that a view's background shows, or none when it has not been built.
-const Texture* Shown(ui::View& view) {
-    const auto& renderer = dynamic_cast<const ViewImpl&>(*view.getImpl()).Object().Get<Renderer>();
-    return renderer.mesh ? renderer.SharedMaterial()->texture.get() : nullptr;
-}
-
 bool IsPlaceholder(const Texture* texture) {
     return texture && texture->Width() == 2 && texture->Height() == 2;
 }
